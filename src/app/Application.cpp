@@ -1,0 +1,55 @@
+#include "app/Application.h"
+
+#include "app/MessageBox.h"
+#include "bank/BankError.h"
+
+#include <QWidget>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+QString messageOf(const std::exception& e)
+{
+    if (auto* bank = dynamic_cast<const BankError*>(&e))
+        return bank->message();
+    return QString::fromUtf8(e.what());
+}
+}  // namespace
+
+OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool OrvantaApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showError(messageOf(e));
+    } catch (...) {
+        showError(QStringLiteral("发生未知错误。"));
+    }
+    return false;
+}
+
+void OrvantaApplication::reported(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        showError(messageOf(e));
+    }
+}
+
+void OrvantaApplication::showError(const QString& message)
+{
+    MessageBox::error(message, QApplication::activeWindow());
+}
+
+void prepareWebEngineEnvironment()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium refuses to run its sandbox as root; no GPU on these machines.
+    if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QDialog>
+
+class QPushButton;
+
+// The exit confirmation box: "确定" ends the program, "取消" changes nothing.
+class Ttcrj : public QDialog {
+    Q_OBJECT
+public:
+    explicit Ttcrj(QWidget* parent = nullptr);
+    QPushButton* Button1 = nullptr;  // 确定
+    QPushButton* Button2 = nullptr;  // 取消
+};

@@ -1,0 +1,281 @@
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "app/ExitBox.h"
+#include "app/Forms.h"
+#include "app/ImageArea.h"
+#include "app/MessageBox.h"
+#include "app/ModuleForm.h"
+#include "app/WindowDrag.h"
+#include "bank/QuestionHost.h"
+#include "bank/Settings.h"
+#include "content/ExamGuide.h"
+#include "content/StudyPlan.h"
+#include "content/Classroom.h"
+#include "exam/ExamCatalogue.h"
+#include "platform/Platform.h"
+#include "practice/ChapterBrowser.h"
+#include "practice/NoticeBox.h"
+#include "practice/PracticePlayer.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+struct ButtonSpec {
+    int n;
+    const char* name;
+    const char* stem;
+    int x;
+};
+// Module buttons and the update button, 75 x 75 at y = 30.
+constexpr ButtonSpec kButtons[] = {
+    {1, "Image1", "学习计划", 34},  {2, "Image2", "网络课堂", 126}, {3, "Image3", "手把手教学", 217},
+    {5, "Image5", "模拟考场", 309}, {7, "Image7", "考试指南", 401}, {8, "Image8", "在线升级", 492},
+};
+
+Pictures::Triple triple(int n)
+{
+    for (const ButtonSpec& b : kButtons)
+        if (b.n == n)
+            return {QString::fromUtf8(b.stem)};
+    return {};
+}
+
+const QString kQuestionOpen = QStringLiteral("请您关闭正在做的题!");
+}  // namespace
+
+Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Orvanta"));
+    setFixedSize(1020, 758);
+
+    // Alt+F4 is taken for the whole desktop while the trainer runs.
+    HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
+    platform::hotKeys().grabAltF4(HotKeyId);
+    anniu = 0;
+    anniu1 = 0;
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.width() / 2 - 512, screen.height() / 2 - 384);
+
+    buildControls();
+    m_connection.useBank();
+    OrvantaApplication::reported([this] { m_connection.open(); });
+}
+
+Tmain::~Tmain() = default;
+
+void Tmain::buildControls()
+{
+    imgTitle = new ImageArea(this);
+    imgTitle->setObjectName(QStringLiteral("imgTitle"));
+    imgTitle->setGeometry(0, 0, 1020, 758);
+    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
+    new WindowDrag(this, imgTitle, [this] {
+        if (f6 == 1)
+            republishPracticePosition();
+    });
+
+    for (const ButtonSpec& b : kButtons) {
+        auto* img = new ImageArea(this);
+        img->setObjectName(QString::fromLatin1(b.name));
+        img->setGeometry(b.x, 30, 75, 75);
+        img->setCursor(Qt::PointingHandCursor);
+        const int n = b.n;
+        OrvantaApplication::reported([img, n] { Pictures::show(img, triple(n).normal()); });
+        if (n == 8) {
+            connect(img, &ImageArea::entered, this, [img] { Pictures::show(img, triple(8).hover()); });
+            connect(img, &ImageArea::left, this, [img] { Pictures::show(img, triple(8).normal()); });
+            connect(img, &ImageArea::clicked, this, &Tmain::updateButton);
+            continue;
+        }
+        connect(img, &ImageArea::entered, this, [this, n] { hoverEnter(n); });
+        connect(img, &ImageArea::left, this, [this, n] { hoverLeave(n); });
+        connect(img, &ImageArea::pressed, this, [img, n] { Pictures::show(img, triple(n).selected()); });
+        if (n == 3)
+            connect(img, &ImageArea::clicked, this, &Tmain::guidedPractice);
+        else
+            connect(img, &ImageArea::clicked, this, [this, n] { moduleButton(n); });
+    }
+
+    Image4 = new ImageArea(this);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setGeometry(767, 26, 234, 75);
+    Image4->setCursor(Qt::PointingHandCursor);
+    Image4->setToolTip(QStringLiteral("在线咨询"));
+    OrvantaApplication::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
+    connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
+
+    Image11 = new ImageArea(this);
+    Image11->setObjectName(QStringLiteral("Image11"));
+    Image11->setGeometry(956, 1, 28, 19);
+    Image11->setToolTip(QStringLiteral("最小化"));
+    connect(Image11, &ImageArea::entered, this, [this] { Pictures::show(Image11, QStringLiteral("xiao.jpg")); });
+    connect(Image11, &ImageArea::left, this, [this] { Pictures::clear(Image11); });
+    connect(Image11, &ImageArea::clicked, this, &QWidget::showMinimized);
+
+    Image12 = new ImageArea(this);
+    Image12->setObjectName(QStringLiteral("Image12"));
+    Image12->setGeometry(985, 1, 31, 22);
+    Image12->setToolTip(QStringLiteral("关闭"));
+    connect(Image12, &ImageArea::entered, this, [this] { Pictures::show(Image12, QStringLiteral("guan.png")); });
+    connect(Image12, &ImageArea::left, this, [this] { Pictures::clear(Image12); });
+    connect(Image12, &ImageArea::clicked, this, &Tmain::exitArea);
+
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(9, 109, 1016, 639);
+    Panel3->setAutoFillBackground(true);
+    QPalette pal = Panel3->palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    Panel3->setPalette(pal);
+}
+
+ImageArea* Tmain::button(int n) const
+{
+    for (const ButtonSpec& b : kButtons)
+        if (b.n == n)
+            return findChild<ImageArea*>(QString::fromLatin1(b.name));
+    return nullptr;
+}
+
+void Tmain::hoverEnter(int n)
+{
+    if (anniu != n && anniu1 == 0) {
+        anniu1 = 1;
+        Pictures::show(button(n), triple(n).hover());
+    }
+}
+
+void Tmain::hoverLeave(int n)
+{
+    anniu1 = 0;
+    if (anniu != n)
+        Pictures::show(button(n), triple(n).normal());
+}
+
+bool Tmain::refuseWhileQuestionOpen()
+{
+    if (ctbh != 0)
+        return false;
+    Forms::tits->showNotice(kQuestionOpen);
+    return true;
+}
+
+ModuleForm* Tmain::moduleForm(int n) const
+{
+    switch (n) {
+    case 1: return Forms::xxjh;
+    case 2: return Forms::wlkt;
+    case 5: return Forms::mnks;
+    case 7: return Forms::kszn;
+    default: return nullptr;
+    }
+}
+
+void Tmain::moduleButton(int n)
+{
+    if (refuseWhileQuestionOpen())
+        return;
+    anniu = n;
+    for (const ButtonSpec& b : kButtons)
+        Pictures::show(button(b.n), triple(b.n).normal());
+    Pictures::show(button(n), triple(n).selected());
+    if (ModuleForm* form = moduleForm(n))
+        placeModule(form);
+}
+
+void Tmain::guidedPractice()
+{
+    if (refuseWhileQuestionOpen())
+        return;
+    anniu = 3;
+    for (const ButtonSpec& b : kButtons)
+        Pictures::show(button(b.n), triple(b.n).normal());
+    Pictures::show(button(3), triple(3).selected());
+    repaint();
+    // The browser of an earlier press stays beneath, unreferenced.
+    auto* browser = new Tsbsjx();
+    sbsjx = browser;
+    xs = 2;
+    Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
+    placeModule(browser);
+}
+
+void Tmain::updateButton()
+{
+    if (refuseWhileQuestionOpen())
+        return;
+    // The online update check follows in a later release of the trainer.
+}
+
+void Tmain::placeModule(ModuleForm* form)
+{
+    form->showInPanel(Panel3);
+}
+
+void Tmain::exitArea()
+{
+    if (refuseWhileQuestionOpen())
+        return;
+    if (MessageBox::exec(Forms::tcrj) == QDialog::Accepted)
+        qApp->quit();
+}
+
+void Tmain::republishPracticePosition()
+{
+    if (!sbs)
+        return;
+    QuestionHost::publishPracticePosition(sbs->query(), x() + sbs->Panel2->x() + 9, y() + 108);
+}
+
+void Tmain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        firstShow();
+    }
+}
+
+void Tmain::firstShow()
+{
+    ctbh = 1;
+    f6 = 0;
+    xs = 1;
+    bool passed = true;
+    try {
+        startupPass();
+    } catch (...) {
+        passed = false;  // the pass ends silently; guided practice is not opened
+    }
+    if (passed)
+        guidedPractice();
+    emit firstShown();
+}
+
+void Tmain::startupPass()
+{
+    // Window ids left over from an earlier run are stale.
+    m_connection.open();
+    m_query.setSql(QStringLiteral("select * from sbsti"));
+    m_query.activate();
+    m_query.first();
+    while (!m_query.eof()) {
+        m_query.edit();
+        m_query.setField(QStringLiteral("jc"), QString());
+        m_query.post();
+        m_query.next();
+    }
+    m_query.deactivate();
+    m_connection.close();
+}
+
+void Tmain::closeEvent(QCloseEvent* event)
+{
+    platform::hotKeys().release(HotKeyId);
+    event->accept();
+    qApp->quit();
+}

@@ -1,0 +1,80 @@
+#include "bank/Connection.h"
+
+#include "bank/BankError.h"
+#include "bank/Settings.h"
+#include "platform/InstallDir.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+
+QString engineMessage(sqlite3* db, int rc)
+{
+    if (db)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+}  // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() { close(); }
+
+void Connection::useBank()
+{
+    setDatabase(InstallDir::path() + QStringLiteral("data/qmzt.db"), Settings::bankPassword());
+}
+
+void Connection::setDatabase(const QString& path, const QString& password)
+{
+    close();
+    m_path = path;
+    m_password = password;
+}
+
+void Connection::open()
+{
+    if (m_db)
+        return;
+    if (m_path.isEmpty())
+        useBank();
+    if (!QFileInfo::exists(m_path))
+        throw BankError(QStringLiteral("找不到题库文件：%1").arg(m_path));
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = engineMessage(db, rc);
+        sqlite3_close(db);
+        throw BankError(QStringLiteral("无法打开题库：%1").arg(msg), rc);
+    }
+    const QByteArray key = m_password.toUtf8();
+    sqlite3_key(db, key.constData(), key.size());
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The key is only checked at the first read.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = engineMessage(db, rc);
+        sqlite3_close(db);
+        throw BankError(QStringLiteral("无法打开题库（密码错误或文件已损坏）：%1").arg(msg), rc);
+    }
+    m_db = db;
+}
+
+void Connection::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+sqlite3* Connection::handle()
+{
+    open();
+    return m_db;
+}

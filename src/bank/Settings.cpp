@@ -1,0 +1,54 @@
+#include "bank/Settings.h"
+
+#include "platform/IniFile.h"
+#include "platform/InstallDir.h"
+
+#include <QFileInfo>
+
+namespace {
+struct Entry {
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+
+// The one table of settings with their defaults.
+constexpr Entry kPassword{"Bank", "Password", "mqvrdeknopfasuxbgw47"};
+constexpr Entry kUpdate{"Update", "BaseAddress", "http://update.orvanta.cn/internet/"};
+constexpr Entry kFlash{"Classroom", "FlashInstallerAddress", "http://www.orvanta.cn/download/flashplayer.html"};
+constexpr Entry kSite{"Vendor", "SiteAddress", "http://www.orvanta.cn/"};
+constexpr Entry kNews{"Vendor", "NewsAddress", "http://www.orvanta.cn/news/trainer.html"};
+constexpr Entry kChat{"Vendor", "ChatAddress", "http://www.orvanta.cn/kefu/"};
+constexpr Entry kOpenTimeout{"Host", "QuestionOpenTimeoutSeconds", "20"};
+
+QString read(const Entry& e)
+{
+    return IniFile(Settings::filePath())
+        .readString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), QString::fromUtf8(e.fallback));
+}
+}  // namespace
+
+QString Settings::filePath() { return InstallDir::file(QStringLiteral("orvanta.ini")); }
+
+QString Settings::bankPassword() { return read(kPassword); }
+QString Settings::updateBaseAddress() { return read(kUpdate); }
+QString Settings::flashInstallerAddress() { return read(kFlash); }
+QString Settings::vendorSiteAddress() { return read(kSite); }
+QString Settings::vendorNewsAddress() { return read(kNews); }
+QString Settings::chatAddress() { return read(kChat); }
+
+int Settings::questionOpenTimeoutSeconds()
+{
+    const int s = IniFile(filePath()).readInt(QString::fromLatin1(kOpenTimeout.section),
+                                              QString::fromLatin1(kOpenTimeout.key), 20);
+    return s > 0 ? s : 20;
+}
+
+void Settings::writeDefaultsIfMissing(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    IniFile ini(path);
+    for (const Entry& e : {kPassword, kUpdate, kFlash, kSite, kNews, kChat, kOpenTimeout})
+        ini.writeString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), QString::fromUtf8(e.fallback));
+}

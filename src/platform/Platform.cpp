@@ -1,0 +1,30 @@
+#include "platform/Platform.h"
+
+#include "platform/x11/X11Services.h"
+
+namespace platform {
+namespace {
+template <typename T>
+struct Slot {
+    T* override = nullptr;
+    T& get(T& native) { return override ? *override : native; }
+};
+Slot<HotKeyService> hotKeySlot;
+Slot<SoundService> soundSlot;
+Slot<ShellService> shellSlot;
+Slot<NetworkService> networkSlot;
+Slot<InputMethodService> inputSlot;
+}  // namespace
+
+HotKeyService& hotKeys() { return hotKeySlot.get(x11::hotKeys()); }
+SoundService& sound() { return soundSlot.get(x11::sound()); }
+ShellService& shell() { return shellSlot.get(x11::shell()); }
+NetworkService& network() { return networkSlot.get(x11::network()); }
+InputMethodService& inputMethods() { return inputSlot.get(x11::inputMethods()); }
+
+void setHotKeys(HotKeyService* s) { hotKeySlot.override = s; }
+void setSound(SoundService* s) { soundSlot.override = s; }
+void setShell(ShellService* s) { shellSlot.override = s; }
+void setNetwork(NetworkService* s) { networkSlot.override = s; }
+void setInputMethods(InputMethodService* s) { inputSlot.override = s; }
+}  // namespace platform

@@ -1,0 +1,28 @@
+# Shared by ./run and ./test: packages and the build.
+PACKAGES=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev
+  libsqlcipher-dev libx11-dev libgl-dev
+  xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai)
+
+ensure_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  (( ${#missing[@]} == 0 )) && return 0
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "正在安装缺少的软件包：${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "缺少软件包，请先运行："
+    echo "  sudo apt-get install ${missing[*]}"
+    exit 1
+  fi
+}
+
+configure_and_build() {
+  local dir=$1 type=$2; shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
