@@ -14,6 +14,7 @@ Slot<SoundService> soundSlot;
 Slot<ShellService> shellSlot;
 Slot<NetworkService> networkSlot;
 Slot<InputMethodService> inputSlot;
+Slot<ForeignWindowService> foreignSlot;
 }  // namespace
 
 HotKeyService& hotKeys() { return hotKeySlot.get(x11::hotKeys()); }
@@ -21,10 +22,12 @@ SoundService& sound() { return soundSlot.get(x11::sound()); }
 ShellService& shell() { return shellSlot.get(x11::shell()); }
 NetworkService& network() { return networkSlot.get(x11::network()); }
 InputMethodService& inputMethods() { return inputSlot.get(x11::inputMethods()); }
+ForeignWindowService& foreignWindows() { return foreignSlot.get(x11::foreignWindows()); }
 
 void setHotKeys(HotKeyService* s) { hotKeySlot.override = s; }
 void setSound(SoundService* s) { soundSlot.override = s; }
 void setShell(ShellService* s) { shellSlot.override = s; }
 void setNetwork(NetworkService* s) { networkSlot.override = s; }
 void setInputMethods(InputMethodService* s) { inputSlot.override = s; }
+void setForeignWindows(ForeignWindowService* s) { foreignSlot.override = s; }
 }  // namespace platform

@@ -1,7 +1,11 @@
 #pragma once
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QWidget;
 
 // The operating-system services the trainer needs, each behind its own
 // interface. The X11 implementations live in x11/; tests may put their own in.
@@ -48,11 +52,39 @@ public:
     virtual void activateDefault() = 0;   // the layout active when the program started
 };
 
+// The top-level window of another process (a question program) shown inside a
+// native panel of ours. Windows are named by their native id.
+class ForeignWindowService {
+public:
+    virtual ~ForeignWindowService() = default;
+    virtual bool exists(quintptr window) = 0;
+    // Re-parents the window into the panel at (0, 0), sizes it (logical
+    // pixels), maps it and hands it the keyboard. While it stays there the
+    // keyboard is handed back when the host window regains it, and the window
+    // is told its screen position after every move of the host window.
+    virtual bool embed(quintptr window, QWidget* panel, const QSize& size) = 0;
+    virtual void release(QWidget* panel) = 0;    // stop looking after the panel's window
+    virtual void requestClose(quintptr window) = 0;  // its own close handling runs
+
+    // What the window system says about a window (tests and diagnostics).
+    struct WindowInfo {
+        bool exists = false;
+        quintptr parent = 0;
+        QRect geometry;         // device pixels, relative to the parent
+        bool viewable = false;
+    };
+    virtual WindowInfo info(quintptr window) = 0;
+    virtual quintptr inputFocus() = 0;
+    // Runs action and counts the key presses that reach window within waitMs.
+    virtual int countKeyPresses(quintptr window, const std::function<void()>& action, int waitMs) = 0;
+};
+
 HotKeyService& hotKeys();
 SoundService& sound();
 ShellService& shell();
 NetworkService& network();
 InputMethodService& inputMethods();
+ForeignWindowService& foreignWindows();
 
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);
@@ -60,5 +92,6 @@ void setSound(SoundService*);
 void setShell(ShellService*);
 void setNetwork(NetworkService*);
 void setInputMethods(InputMethodService*);
+void setForeignWindows(ForeignWindowService*);
 
 }  // namespace platform

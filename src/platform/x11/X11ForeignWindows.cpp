@@ -1,0 +1,332 @@
+#include "platform/x11/X11Services.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <xcb/xcb.h>
+
+namespace platform::x11 {
+namespace {
+
+Display* qtDisplay()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// Collects X errors of the calls between construction and failed(): a foreign
+// window may vanish at any moment, and that must not end the trainer.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* dpy) : m_dpy(dpy)
+    {
+        XSync(m_dpy, False);
+        s_error = 0;
+        m_previous = XSetErrorHandler(&ErrorTrap::handler);
+    }
+    ~ErrorTrap() { release(); }
+    bool failed()
+    {
+        release();
+        return s_error != 0;
+    }
+
+private:
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        XSync(m_dpy, False);
+        XSetErrorHandler(m_previous);
+    }
+    static int handler(Display*, XErrorEvent* e)
+    {
+        s_error = e->error_code;
+        return 0;
+    }
+    static inline int s_error = 0;
+    Display* m_dpy;
+    XErrorHandler m_previous = nullptr;
+    bool m_released = false;
+};
+
+bool hasWmState(Display* dpy, Window w)
+{
+    const Atom wmState = XInternAtom(dpy, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int rc = XGetWindowProperty(dpy, w, wmState, 0, 2, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data)
+        XFree(data);
+    return rc == Success && type != None;
+}
+
+Window parentOf(Display* dpy, Window w)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &n))
+        return 0;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
+class X11ForeignWindows final : public QObject, public ForeignWindowService, public QAbstractNativeEventFilter {
+public:
+    bool exists(quintptr window) override
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy || !window)
+            return false;
+        ErrorTrap trap(dpy);
+        XWindowAttributes attr;
+        const bool ok = XGetWindowAttributes(dpy, Window(window), &attr) != 0;
+        return !trap.failed() && ok;
+    }
+
+    bool embed(quintptr window, QWidget* panel, const QSize& size) override
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy || !window || !panel)
+            return false;
+        const Window w = Window(window);
+        const Window target = Window(panel->winId());
+        const qreal dpr = panel->devicePixelRatioF();
+        const Window root = DefaultRootWindow(dpy);
+
+        ErrorTrap trap(dpy);
+        // A window manager that manages the window would fight the re-parenting:
+        // take it back first and wait until the manager has let go.
+        if (hasWmState(dpy, w) || (parentOf(dpy, w) != root && parentOf(dpy, w) != target)) {
+            XWithdrawWindow(dpy, w, DefaultScreen(dpy));
+            XSync(dpy, False);
+            const QDeadlineTimer deadline(500);
+            while (!deadline.hasExpired() && (parentOf(dpy, w) != root || hasWmState(dpy, w))) {
+                QThread::msleep(1);
+                XSync(dpy, False);
+            }
+        }
+        XReparentWindow(dpy, w, target, 0, 0);
+        XMoveResizeWindow(dpy, w, 0, 0, qRound(size.width() * dpr), qRound(size.height() * dpr));
+        XMapWindow(dpy, w);
+        XSync(dpy, False);
+        if (trap.failed())
+            return false;
+
+        watch(panel, w);
+        sendPosition(w);
+        focus(w);
+        return true;
+    }
+
+    void release(QWidget* panel) override
+    {
+        for (auto it = m_guests.begin(); it != m_guests.end();) {
+            if (it.key() == panel)
+                it = m_guests.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    void requestClose(quintptr window) override
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy || !window)
+            return;
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = Window(window);
+        ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+        ev.xclient.data.l[1] = CurrentTime;
+        ErrorTrap trap(dpy);
+        XSendEvent(dpy, Window(window), False, NoEventMask, &ev);
+        trap.failed();
+    }
+
+    WindowInfo info(quintptr window) override
+    {
+        WindowInfo out;
+        Display* dpy = qtDisplay();
+        if (!dpy || !window)
+            return out;
+        ErrorTrap trap(dpy);
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy, Window(window), &attr))
+            return out;
+        const Window parent = parentOf(dpy, Window(window));
+        if (trap.failed())
+            return out;
+        out.exists = true;
+        out.parent = parent;
+        out.geometry = QRect(attr.x, attr.y, attr.width, attr.height);
+        out.viewable = attr.map_state == IsViewable;
+        return out;
+    }
+
+    quintptr inputFocus() override
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy)
+            return 0;
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(dpy, &focus, &revert);
+        return focus;
+    }
+
+    int countKeyPresses(quintptr window, const std::function<void()>& action, int waitMs) override
+    {
+        Display* own = qtDisplay() ? XOpenDisplay(DisplayString(qtDisplay())) : nullptr;
+        if (!own)
+            return 0;
+        XSelectInput(own, Window(window), KeyPressMask);
+        XSync(own, False);
+        action();
+        int count = 0;
+        const QDeadlineTimer deadline(waitMs);
+        while (!deadline.hasExpired()) {
+            while (XPending(own)) {
+                XEvent ev;
+                XNextEvent(own, &ev);
+                if (ev.type == KeyPress && ev.xkey.window == Window(window))
+                    ++count;
+            }
+            QThread::msleep(5);
+        }
+        XCloseDisplay(own);
+        return count;
+    }
+
+    // Focus forwarding: X gives the keyboard to the top-level window, never
+    // to a foreign window inside it.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t" || m_guests.isEmpty())
+            return false;
+        auto* ev = static_cast<xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        auto* fe = reinterpret_cast<xcb_focus_in_event_t*>(ev);
+        if (fe->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
+            QWidget* panel = it.key();
+            if (!panel->isVisible() || panel->window()->internalWinId() != fe->event)
+                continue;
+            if (panel->rect().contains(panel->mapFromGlobal(QCursor::pos()))) {
+                const Window guest = it.value();
+                QTimer::singleShot(0, this, [this, guest] { focus(guest); });
+            }
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move) {
+            for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it)
+                if (it.key()->window() == watched)
+                    sendPosition(it.value());
+        } else if (event->type() == QEvent::Show) {
+            // The panel is mapped after its show event: follow up once it is.
+            for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
+                if (it.key() == watched) {
+                    const Window guest = it.value();
+                    QTimer::singleShot(0, this, [this, guest] {
+                        sendPosition(guest);
+                        focus(guest);
+                    });
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    void watch(QWidget* panel, Window w)
+    {
+        if (!m_filterInstalled) {
+            m_filterInstalled = true;
+            qGuiApp->installNativeEventFilter(this);
+        }
+        if (!m_guests.contains(panel))
+            connect(panel, &QObject::destroyed, this, [this, panel] { m_guests.remove(panel); });
+        m_guests.insert(panel, w);
+        panel->installEventFilter(this);           // repeated installs are merged by Qt
+        panel->window()->installEventFilter(this);
+    }
+
+    // Qt computes mapToGlobal from the last ConfigureNotify it got: after a
+    // raw re-parent or a move of the host it must hear the new root position.
+    void sendPosition(Window w)
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy)
+            return;
+        ErrorTrap trap(dpy);
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy, w, &attr))
+            return;
+        int rx = 0, ry = 0;
+        Window child = 0;
+        XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &rx, &ry, &child);
+        XEvent ev{};
+        ev.xconfigure.type = ConfigureNotify;
+        ev.xconfigure.send_event = True;
+        ev.xconfigure.display = dpy;
+        ev.xconfigure.event = w;
+        ev.xconfigure.window = w;
+        ev.xconfigure.x = rx;
+        ev.xconfigure.y = ry;
+        ev.xconfigure.width = attr.width;
+        ev.xconfigure.height = attr.height;
+        ev.xconfigure.border_width = 0;
+        ev.xconfigure.above = None;
+        ev.xconfigure.override_redirect = False;
+        XSendEvent(dpy, w, False, StructureNotifyMask, &ev);
+        trap.failed();
+    }
+
+    void focus(Window w)
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy)
+            return;
+        ErrorTrap trap(dpy);
+        XWindowAttributes attr;
+        // Only a viewable window can take the keyboard; a hidden panel gets it on show.
+        if (XGetWindowAttributes(dpy, w, &attr) && attr.map_state == IsViewable)
+            XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+        trap.failed();
+    }
+
+    QHash<QWidget*, Window> m_guests;   // host panel -> its embedded window
+    bool m_filterInstalled = false;
+};
+
+}  // namespace
+
+ForeignWindowService& foreignWindows()
+{
+    static X11ForeignWindows s;
+    return s;
+}
+}  // namespace platform::x11
