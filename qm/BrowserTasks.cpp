@@ -1,0 +1,3 @@
+#include "TaskKind.h"
+
+void registerBrowserKinds() {}
