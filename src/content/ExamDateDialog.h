@@ -1,9 +1,28 @@
 #pragma once
+#include <QDateTime>
 #include <QDialog>
 
-// The exam date dialog.
+class QCalendarWidget;
+class QPushButton;
+
+// The exam date dialog "设置考试时间": a month calendar, "确定" and "取消".
+// Created once at start; its caller turns the chosen date into days left.
 class Tszsj : public QDialog {
     Q_OBJECT
 public:
-    explicit Tszsj(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tszsj")); }
+    explicit Tszsj(QWidget* parent = nullptr);
+
+    double kssj = 0;  // date last confirmed this run, in days since 30 Dec 1899 (0 until then)
+
+    QCalendarWidget* MonthCalendar1 = nullptr;
+    QPushButton* Button1 = nullptr;  // 确定
+    QPushButton* Button2 = nullptr;  // 取消
+
+    // Local date-time as days since 30 December 1899 00:00, the time as the fraction.
+    static double toDays(const QDateTime& t);
+    // Whole days from now until kssj; 0 when kssj is not ahead.
+    static int daysLeft(double kssj, double now);
+
+private:
+    void confirm();
 };

@@ -1,13 +1,31 @@
 #pragma once
-#include "app/PendingModule.h"
+#include "app/ModuleForm.h"
+#include "bank/Connection.h"
+#include "bank/Query.h"
 
-// The exam guide module.
-class Tkszn : public PendingModule {
+class QLabel;
+class QListWidget;
+class QWebEngineView;
+
+// The exam guide "考试指南": topics of kszn shown as content pages.
+class Tkszn : public ModuleForm {
     Q_OBJECT
 public:
-    explicit Tkszn(QWidget* parent = nullptr)
-        : PendingModule(QStringLiteral("考试指南"), QStringLiteral("考试指南正在准备中。"), parent)
-    {
-        setObjectName(QStringLiteral("kszn"));
-    }
+    explicit Tkszn(QWidget* parent = nullptr);
+    ~Tkszn() override;
+
+    QLabel* Image1 = nullptr;              // picture above the topic list
+    QListWidget* ListBox1 = nullptr;       // topics in id order
+    QLabel* Image2 = nullptr;              // picture below the list
+    QWebEngineView* WebBrowser1 = nullptr; // created when the form is first shown
+
+protected:
+    void formShow() override;
+
+private:
+    void loadGuide();
+    void selectTopic();
+
+    Connection m_connection;
+    Query m_query{m_connection};
 };

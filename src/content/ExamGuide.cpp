@@ -1,0 +1,91 @@
+#include "content/ExamGuide.h"
+
+#include "app/Application.h"
+#include "content/ContentLook.h"
+#include "content/ContentPage.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QWebEngineView>
+
+Tkszn::Tkszn(QWidget* parent) : ModuleForm(parent)
+{
+    setObjectName(QStringLiteral("kszn"));
+    setWindowTitle(QStringLiteral("考试指南"));
+    setFixedSize(1000, 645);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 201, 60);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(0, 60, 201, 385);
+    ContentLook::styleList(ListBox1);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { selectTopic(); });
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(0, 445, 201, 200);
+
+    m_connection.useBank();
+    OrvantaApplication::reported([this] { m_connection.open(); });
+}
+
+Tkszn::~Tkszn() = default;
+
+void Tkszn::formShow()
+{
+    if (!WebBrowser1) {
+        ContentLook::showColumnPicture(Image1, QStringLiteral("kszn_head.jpg"), QStringLiteral("考试指南"));
+        ContentLook::showColumnPicture(Image2, QStringLiteral("kszn_side.jpg"), QString());
+        WebBrowser1 = ContentPage::createView(this, QStringLiteral("WebBrowser1"));
+        WebBrowser1->setGeometry(201, 0, 799, 645);
+        WebBrowser1->show();
+    }
+    loadGuide();
+}
+
+void Tkszn::loadGuide()
+{
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->clear();
+        m_query.setSql(QStringLiteral("select * from kszn order by id"));
+        m_query.activate();
+        m_query.first();
+        while (!m_query.eof()) {
+            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), ListBox1);
+            item->setToolTip(item->text());
+            m_query.next();
+        }
+        m_query.deactivate();
+        if (ListBox1->count() > 0)
+            ListBox1->setCurrentRow(0);
+    }
+    selectTopic();
+}
+
+void Tkszn::selectTopic()
+{
+    if (!WebBrowser1)
+        return;
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item) {
+        ContentPage::show(WebBrowser1, QString());  // no topics: the bare page
+        return;
+    }
+    const QString entry = item->text();
+    m_query.setSql(QStringLiteral("select * from kszn where list=?"), {entry.trimmed()});
+    m_query.activate();
+    // A stored title with blanks around it is found as it is listed.
+    if (m_query.recordCount() == 0 && entry.trimmed() != entry) {
+        m_query.setSql(QStringLiteral("select * from kszn where list=?"), {entry});
+        m_query.activate();
+    }
+    m_query.first();
+    const QString wy = m_query.fieldText(QStringLiteral("wy"));
+    ContentPage::show(WebBrowser1, wy);
+    m_query.deactivate();
+}
