@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <cstdio>
 
 namespace {
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
     QmApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSizeF(9.5);
+    QApplication::setFont(font);
 
     const LaunchPath launch = parseLaunchPath(argv0, QDir::currentPath());
     if (!launch.ok) {
