@@ -6,10 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "practice/ChapterBrowser.h"
+#include "practice/PracticePlayer.h"
+
 class ImageArea;
 class ModuleForm;
-class Tsbsjx;
-class Tsbs;
 
 // The main window: a borderless frame whose background draws its title bar,
 // six picture buttons that switch modules, and the module panel Panel3.

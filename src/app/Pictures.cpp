@@ -18,6 +18,11 @@ QPixmap Pictures::load(const QString& fileName)
 void Pictures::show(QLabel* label, const QString& fileName)
 {
     label->setPixmap(load(fileName));
+    label->setProperty("picture", fileName);  // which picture shows, for tests and readers
 }
 
-void Pictures::clear(QLabel* label) { label->clear(); }
+void Pictures::clear(QLabel* label)
+{
+    label->clear();
+    label->setProperty("picture", QString());
+}

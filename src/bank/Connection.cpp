@@ -57,6 +57,10 @@ void Connection::open()
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // Every post is its own transaction; in WAL mode NORMAL keeps the file
+    // consistent without waiting for the disk at each one.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = engineMessage(db, rc);
         sqlite3_close(db);

@@ -35,6 +35,7 @@ void buildBank(const QString& path, const QStringList& sqlFiles)
         throw std::runtime_error("cannot create fixture bank");
     const QByteArray key = Settings::bankPassword().toUtf8();
     sqlite3_key(db, key.constData(), key.size());
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const QString& file : sqlFiles) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
@@ -47,6 +48,7 @@ void buildBank(const QString& path, const QStringList& sqlFiles)
             throw std::runtime_error(msg);
         }
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }

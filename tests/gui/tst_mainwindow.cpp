@@ -1,0 +1,252 @@
+// The main window: picture states of the module buttons, the module panel
+// stack, the question-open guard, the exit box and missing pictures.
+#include "app/ExitBox.h"
+#include "app/Forms.h"
+#include "app/ImageArea.h"
+#include "app/MainWindow.h"
+#include "app/ModuleForm.h"
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+#include "content/StudyPlan.h"
+#include "exam/ExamCatalogue.h"
+#include "practice/ChapterBrowser.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+class CountingForm : public ModuleForm {
+public:
+    int shows = 0;
+
+protected:
+    void formShow() override { ++shows; }
+};
+
+QString picture(QWidget* w) { return w->property("picture").toString(); }
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestInstall> m_install;
+    Tmain* m = nullptr;
+
+    ImageArea* b(int n) { return m->button(n); }
+    QWidget* topModule()
+    {
+        const auto kids = m->Panel3->children();
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+            if (auto* w = qobject_cast<QWidget*>(*it); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    void enter(QWidget* w)
+    {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(w, &e);
+    }
+    void leave(QWidget* w)
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+private slots:
+    void init()
+    {
+        m_install = std::make_unique<TestInstall>(QStringList{QStringLiteral("small.sql")});
+        MessageBox::clearShown();
+        Forms::createAll();
+        m = Forms::main;
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+    }
+    void cleanup()
+    {
+        Forms::destroyAll();
+        m_install.reset();
+    }
+
+    void startsWithGuidedPractice()
+    {
+        QCOMPARE(m->anniu, 3);
+        QCOMPARE(m->xs, 2);
+        QCOMPARE(m->ctbh, 1);
+        QVERIFY(m->sbsjx);
+        QCOMPARE(topModule(), m->sbsjx.data());
+        QCOMPARE(picture(b(3)), QStringLiteral("手把手教学1.png"));
+        QCOMPARE(picture(m->sbsjx->Image2), QStringLiteral("shoubashou.jpg"));
+        QCOMPARE(m->size(), QSize(1020, 758));
+        QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    // Pointer events on the buttons, in order; the expected pictures after them.
+    void pictureStates_data()
+    {
+        QTest::addColumn<QStringList>("events");   // e<N> enter, l<N> leave, p<N> press, c<N> click
+        QTest::addColumn<QStringList>("expected"); // N=file for buttons to check
+        QTest::addColumn<int>("hover");
+        QTest::newRow("hover and leave") << QStringList{"e1", "l1"} << QStringList{"1=学习计划.png"} << 0;
+        QTest::newRow("hover shows hover picture") << QStringList{"e1"} << QStringList{"1=学习计划2.png"} << 1;
+        QTest::newRow("straight onto the next") << QStringList{"e1", "l1", "e2"}
+                                                << QStringList{"1=学习计划.png", "2=网络课堂2.png"} << 1;
+        QTest::newRow("selected never hovers") << QStringList{"e3"} << QStringList{"3=手把手教学1.png"} << 0;
+        QTest::newRow("selected keeps picture on leave") << QStringList{"e3", "l3"} << QStringList{"3=手把手教学1.png"} << 0;
+        QTest::newRow("press shows selected") << QStringList{"e5", "p5"} << QStringList{"5=模拟考场1.png"} << 1;
+        QTest::newRow("click selects, old returns") << QStringList{"e5", "c5", "l5"}
+                                                    << QStringList{"5=模拟考场1.png", "3=手把手教学.png"} << 0;
+        QTest::newRow("update button ignores state") << QStringList{"e8"} << QStringList{"8=在线升级2.png"} << 0;
+        QTest::newRow("update button leave") << QStringList{"e8", "l8"} << QStringList{"8=在线升级.png"} << 0;
+    }
+    void pictureStates()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, expected);
+        QFETCH(int, hover);
+        for (const QString& ev : events) {
+            ImageArea* w = b(ev.mid(1).toInt());
+            switch (ev.at(0).toLatin1()) {
+            case 'e': enter(w); break;
+            case 'l': leave(w); break;
+            case 'p': QTest::mousePress(w, Qt::LeftButton); break;
+            case 'c': QTest::mouseClick(w, Qt::LeftButton); break;
+            }
+        }
+        for (const QString& exp : expected) {
+            const auto parts = exp.split(QLatin1Char('='));
+            QCOMPARE(picture(b(parts[0].toInt())), parts[1]);
+        }
+        QCOMPARE(m->anniu1, hover);
+    }
+
+    void moduleButtonsRaiseForms_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("study plan") << 1;
+        QTest::newRow("classroom") << 2;
+        QTest::newRow("mock exam") << 5;
+        QTest::newRow("exam guide") << 7;
+    }
+    void moduleButtonsRaiseForms()
+    {
+        QFETCH(int, n);
+        QTest::mouseClick(b(n), Qt::LeftButton);
+        QCOMPARE(m->anniu, n);
+        QWidget* top = topModule();
+        QVERIFY(top && top != m->sbsjx.data());
+        QCOMPARE(top->pos(), QPoint(0, 0));
+        QVERIFY(m->sbsjx->isVisible());  // stacked, not hidden
+        for (int other : {1, 2, 3, 5, 7})
+            if (other != n)
+                QVERIFY(!picture(b(other)).endsWith(QStringLiteral("1.png")));
+        QVERIFY(picture(b(n)).endsWith(QStringLiteral("1.png")));
+    }
+
+    void onShowRunsOncePerShowing()
+    {
+        CountingForm a;
+        CountingForm other;
+        m->placeModule(&a);
+        m->placeModule(&a);
+        m->placeModule(&other);
+        m->placeModule(&a);
+        QCOMPARE(a.shows, 1);
+        a.close();
+        m->placeModule(&a);
+        QCOMPARE(a.shows, 2);
+        a.setParent(nullptr);
+        other.setParent(nullptr);
+    }
+
+    void guidedPracticeGivesFreshBrowser()
+    {
+        QPointer<Tsbsjx> first = m->sbsjx;
+        m->xs = 4;
+        QTest::mouseClick(b(3), Qt::LeftButton);
+        QVERIFY(m->sbsjx && m->sbsjx != first);
+        QCOMPARE(m->xs, 2);
+        QVERIFY(first);  // kept beneath, unreferenced
+        QCOMPARE(topModule(), m->sbsjx.data());
+    }
+
+    void guardWhileQuestionOpen_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("study plan") << 1;
+        QTest::newRow("guided practice") << 3;
+        QTest::newRow("mock exam") << 5;
+        QTest::newRow("update") << 8;
+        QTest::newRow("close area") << 12;
+    }
+    void guardWhileQuestionOpen()
+    {
+        QFETCH(int, n);
+        m->ctbh = 0;
+        QWidget* before = topModule();
+        QPointer<Tsbsjx> browser = m->sbsjx;
+        const int anniu = m->anniu;
+        QWidget* target = n == 12 ? static_cast<QWidget*>(m->findChild<ImageArea*>(QStringLiteral("Image12"))) : b(n);
+        MessageBox::clearShown();
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("请您关闭正在做的题!")});
+        QCOMPARE(m->anniu, anniu);
+        QCOMPARE(topModule(), before);
+        QCOMPARE(m->sbsjx, browser);
+        QCOMPARE(picture(b(3)), QStringLiteral("手把手教学1.png"));
+        if (n != 3 && n != 8 && n != 12) {
+            QCOMPARE(picture(b(n)), triple(n) + QStringLiteral("1.png"));   // kept from the press
+            leave(b(n));
+            QCOMPARE(picture(b(n)), triple(n) + QStringLiteral(".png"));
+        }
+    }
+
+    void exitBoxCancel()
+    {
+        auto* close = m->findChild<ImageArea*>(QStringLiteral("Image12"));
+        bool cancelled = false;
+        bool exitBox = false;
+        MessageBox::answerNext([&](QDialog* d) -> int {
+            exitBox = d == Forms::tcrj;
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+            cancelled = d->result() == QDialog::Rejected;
+            return d->result();
+        });
+        const int anniu = m->anniu;
+        QWidget* top = topModule();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(exitBox);
+        QVERIFY(cancelled);
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->anniu, anniu);
+        QCOMPARE(topModule(), top);
+    }
+
+    void missingPictureStopsHandler()
+    {
+        QVERIFY(QFile::remove(m_install->path() + QStringLiteral("images/模拟考场1.png")));
+        QWidget* top = topModule();
+        MessageBox::clearShown();
+        QTest::mouseClick(b(5), Qt::LeftButton);
+        QVERIFY(!MessageBox::shown().isEmpty());
+        for (const QString& text : MessageBox::shown())
+            QVERIFY2(text.contains(QStringLiteral("images/模拟考场1.png")), qPrintable(text));
+        QCOMPARE(topModule(), top);  // the module was not shown
+    }
+
+private:
+    static QString triple(int n)
+    {
+        switch (n) {
+        case 1: return QStringLiteral("学习计划");
+        case 2: return QStringLiteral("网络课堂");
+        case 3: return QStringLiteral("手把手教学");
+        case 5: return QStringLiteral("模拟考场");
+        case 7: return QStringLiteral("考试指南");
+        default: return QStringLiteral("在线升级");
+        }
+    }
+};
+
+ORVANTA_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

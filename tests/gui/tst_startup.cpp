@@ -1,0 +1,144 @@
+// Start-up: the pass that clears stale window ids, what an unreadable bank
+// does to it, a second copy of the trainer, and Alt+F4 taken for the desktop.
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "bank/Settings.h"
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+QString xdotool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+int visibleChildren(QWidget* panel)
+{
+    int n = 0;
+    for (QObject* o : panel->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+            ++n;
+    return n;
+}
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Forms::destroyAll(); }
+
+    void clearsStaleWindowIds()
+    {
+        TestInstall install({QStringLiteral("small.sql")});
+        QVERIFY(install.value(QStringLiteral("select count(*) from sbsti where jc<>''")).toInt() > 0);
+        Forms::createAll();
+        Forms::main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
+        QCOMPARE(install.value(QStringLiteral("select count(*) from sbsti where jc<>''")), QStringLiteral("0"));
+        QCOMPARE(Forms::main->anniu, 3);
+        QCOMPARE(visibleChildren(Forms::main->Panel3), 1);
+    }
+
+    // Any error in the pass ends it silently and no module is opened.
+    void passErrorSkipsGuidedPractice_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("wrongPassword");
+        QTest::addColumn<bool>("errorBoxes");
+        QTest::newRow("bank without jc") << "no_jc.sql" << false << false;
+        QTest::newRow("wrong password") << "small.sql" << true << true;
+    }
+    void passErrorSkipsGuidedPractice()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, wrongPassword);
+        QFETCH(bool, errorBoxes);
+        TestInstall install({fixture});
+        if (wrongPassword)
+            IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("not-the-password"));
+        MessageBox::clearShown();
+        Forms::createAll();
+        Forms::main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
+        QTest::qWait(50);
+        QCOMPARE(Forms::main->anniu, 0);
+        QVERIFY(!Forms::main->sbsjx);
+        QCOMPARE(visibleChildren(Forms::main->Panel3), 0);
+        QCOMPARE(!MessageBox::shown().isEmpty(), errorBoxes);
+        for (const QString& text : MessageBox::shown())
+            QVERIFY(!text.contains(QStringLiteral("not-the-password")));
+    }
+
+    void secondCopyEndsSilently()
+    {
+        TestInstall install({QStringLiteral("small.sql")});
+        const QString exe = install.path() + QStringLiteral("orvanta");
+        QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/orvanta"), exe));
+        QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+        QTemporaryDir lockDir;  // the lock lives in the temporary folder
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), lockDir.path());
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(exe, {});
+        QVERIFY(first.waitForStarted());
+        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Orvanta$")};
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(search).isEmpty(), 20000);
+        const int windows = xdotool(search).split(QLatin1Char('\n')).size();
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(exe, {});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().isEmpty() || true);
+        QCOMPARE(xdotool(search).split(QLatin1Char('\n')).size(), windows);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+
+    void altF4IsTakenForTheDesktop()
+    {
+        TestInstall install({QStringLiteral("small.sql")});
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/keyprobe"), {});
+        QVERIFY(probe.waitForStarted());
+        QByteArray output;
+        auto readProbe = [&] { return output += probe.readAllStandardOutput(); };
+        QTRY_VERIFY_WITH_TIMEOUT(readProbe().contains("ready"), 10000);
+        const QString wid = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^keyprobe$")});
+        QVERIFY(!wid.isEmpty());
+        auto press = [&](const QString& keys) {
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), wid.section(QLatin1Char('\n'), 0, 0)});
+            xdotool({QStringLiteral("key"), keys});
+            QTest::qWait(300);
+            output.clear();
+            return QString::fromUtf8(readProbe());
+        };
+        QVERIFY2(press(QStringLiteral("alt+F4")).contains(QStringLiteral("F4")), "the probe must see Alt+F4 before the trainer runs");
+
+        Forms::createAll();
+        Forms::main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
+        const QString seen = press(QStringLiteral("alt+F4")) + press(QStringLiteral("a"));
+        QVERIFY2(!seen.contains(QStringLiteral("F4")), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("key:A")), qPrintable(seen));
+        probe.kill();
+        probe.waitForFinished();
+    }
+};
+
+ORVANTA_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

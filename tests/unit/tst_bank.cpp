@@ -1,0 +1,262 @@
+// The bank layer on a small fixture bank: statement shapes, nulls, one-row
+// tables, hostile values, concurrent writers and the error paths.
+#include "bank/BankError.h"
+#include "bank/Connection.h"
+#include "bank/Query.h"
+#include "bank/Settings.h"
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+
+class TestBank : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestInstall> m_install;
+
+    QStringList ths(Query& q)
+    {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldText(QStringLiteral("th"));
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_install = std::make_unique<TestInstall>(QStringList{QStringLiteral("small.sql")});
+        QVERIFY(m_install->isValid());
+    }
+    void cleanup() { m_install.reset(); }
+
+    void selectShapes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QStringList>("expected");
+        const QString ch1 = QStringLiteral("第1章 浏览器");
+        QTest::newRow("whole table") << "select * from sbsti" << QVariantList{}
+                                     << QStringList{"101", "102", "103", "201", "202"};
+        QTest::newRow("chapter") << "select * from sbsti where list=? order by id" << QVariantList{ch1}
+                                 << QStringList{"101", "102", "103"};
+        QTest::newRow("chapter, no blank before order") << "select * from sbsti where list=?order by id"
+                                                        << QVariantList{ch1} << QStringList{"101", "102", "103"};
+        QTest::newRow("selected of chapter, no blanks") << "select * from sbsti where list=?and (xz='1')order by id"
+                                                        << QVariantList{ch1} << QStringList{"101"};
+        QTest::newRow("selected of chapter, two blanks") << "select * from sbsti where list=?and (xz='1')  order by id"
+                                                         << QVariantList{ch1} << QStringList{"101"};
+        QTest::newRow("wrong questions") << "select * from sbsti where (xz='1') and (fw='1')" << QVariantList{}
+                                         << QStringList{"101", "201"};
+        QTest::newRow("wrong questions, odd blanks") << "select * from sbsti where (xz='1') and ( fw='1')order by id"
+                                                     << QVariantList{} << QStringList{"101", "201"};
+        QTest::newRow("exam paper, glued") << "select * from sbsti where xz='1'order by id" << QVariantList{}
+                                           << QStringList{"101", "201", "202"};
+        QTest::newRow("one question") << "select * from sbsti where th=?" << QVariantList{QStringLiteral("103")}
+                                      << QStringList{"103"};
+        QTest::newRow("one selected question") << "select * from sbsti where th=?and (xz='1') order by id"
+                                               << QVariantList{QStringLiteral("102")} << QStringList{};
+        QTest::newRow("fixed paper 10") << "select * from sbsti where gdks='10'order by id" << QVariantList{}
+                                        << QStringList{"202"};
+        QTest::newRow("fixed paper 1 is not 10") << "select * from sbsti where gdks='1'order by id" << QVariantList{}
+                                                 << QStringList{"101", "102"};
+    }
+    void selectShapes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(QStringList, expected);
+        Connection c;
+        Query q(c);
+        q.setSql(sql, params);
+        q.activate();
+        QCOMPARE(q.recordCount(), expected.size());
+        QCOMPARE(ths(q), expected);
+    }
+
+    void navigation()
+    {
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbsti order by id"));
+        q.activate();
+        QCOMPARE(q.recNo(), 1);
+        QVERIFY(!q.eof());
+        q.prior();
+        QVERIFY(q.bof());
+        QCOMPARE(q.recNo(), 1);
+        for (int i = 0; i < 4; ++i)
+            q.next();
+        QCOMPARE(q.recNo(), 5);
+        QVERIFY(!q.eof());
+        q.next();  // past the end: stays on the last row
+        QVERIFY(q.eof());
+        QCOMPARE(q.fieldText(QStringLiteral("th")), QStringLiteral("202"));
+        q.setSql(QStringLiteral("select * from sbsti where th=?"), {QStringLiteral("999")});
+        q.activate();
+        QVERIFY(q.eof() && q.bof());
+        QCOMPARE(q.recNo(), 0);
+        QCOMPARE(q.fieldText(QStringLiteral("ti")), QString());
+    }
+
+    void nullReadsAsEmpty()
+    {
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbsti where th=?"), {QStringLiteral("102")});
+        q.activate();
+        QCOMPARE(q.fieldText(QStringLiteral("xz")), QString());   // NULL
+        QCOMPARE(q.fieldText(QStringLiteral("ks")), QString());   // ''
+        QCOMPARE(q.fieldInt(QStringLiteral("jc")), 12);
+        QCOMPARE(q.fieldInt(QStringLiteral("dycs")), 0);
+        q.setSql(QStringLiteral("select * from sbsti where th=?"), {QStringLiteral("103")});
+        q.activate();
+        QCOMPARE(q.fieldText(QStringLiteral("zt")), QStringLiteral(" 已完成 "));
+        QVERIFY_THROWS_EXCEPTION(BankError, q.fieldInt(QStringLiteral("zt")));
+        QVERIFY_THROWS_EXCEPTION(BankError, q.fieldText(QStringLiteral("nosuchcolumn")));
+    }
+
+    void oneRowTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("second");
+        QTest::newRow("rq") << "rq" << "rq" << QVariant(QStringLiteral("37")) << QVariant(QStringLiteral("0"));
+        QTest::newRow("srf") << "srf" << "srf" << QVariant(QStringLiteral("英文输入法")) << QVariant(QStringLiteral("智能拼音"));
+        QTest::newRow("jl") << "jl" << "jl1" << QVariant(300) << QVariant(-20);
+        QTest::newRow("jl1") << "jl1" << "jl" << QVariant(245) << QVariant(0);
+    }
+    void oneRowTables()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, second);
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from ") + table);
+        q.activate();
+        QVERIFY(q.eof());
+        QCOMPARE(q.fieldText(column), QString());  // read before the first write
+        for (const QVariant& v : {first, second}) {
+            q.setSql(QStringLiteral("select * from ") + table);
+            q.activate();
+            q.edit();
+            q.setField(column, v);
+            q.post();
+            q.deactivate();
+        }
+        QCOMPARE(m_install->value(QStringLiteral("select count(*) from ") + table), QStringLiteral("1"));
+        QCOMPARE(m_install->value(QStringLiteral("select ") + column + QStringLiteral(" from ") + table),
+                 second.toString());
+    }
+
+    void hostileValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quote") << "O'Brien 的 '章节'";
+        QTest::newRow("injection") << "x' or '1'='1";
+        QTest::newRow("statement") << "'; drop table sbsti; --";
+        QTest::newRow("percent and question mark") << "100% ? %1 %2";
+    }
+    void hostileValues()
+    {
+        QFETCH(QString, value);
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbsti where list=? order by id"), {value});
+        q.activate();
+        QCOMPARE(q.recordCount(), 0);
+        q.setSql(QStringLiteral("select * from xxjh where list=?"), {value});
+        q.activate();
+        q.edit();  // empty result: inserts
+        q.setField(QStringLiteral("list"), value);
+        q.post();
+        q.setSql(QStringLiteral("select * from xxjh where list=?"), {value});
+        q.activate();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.fieldText(QStringLiteral("list")), value);
+        QCOMPARE(m_install->value(QStringLiteral("select count(*) from sbsti")), QStringLiteral("5"));
+    }
+
+    void updatesAndRowEdits()
+    {
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("update sbsti set dqwz='2'"));
+        q.execute();
+        q.setSql(QStringLiteral("update sbsti set jc=''"));
+        q.execute();
+        QCOMPARE(m_install->column(QStringLiteral("select distinct dqwz from sbsti")), QStringList{"2"});
+        QCOMPARE(m_install->column(QStringLiteral("select distinct jc from sbsti")), QStringList{""});
+        q.setSql(QStringLiteral("select * from sbsti where list=?"), {QStringLiteral("第2章 邮件")});
+        q.activate();
+        while (!q.eof()) {
+            q.edit();
+            q.setField(QStringLiteral("zt"), QString());
+            q.setField(QStringLiteral("dycs"), QString());
+            q.post();
+            q.next();
+        }
+        QCOMPARE(m_install->value(QStringLiteral("select count(*) from sbsti where zt='' and list=?"),
+                                  {QStringLiteral("第2章 邮件")}),
+                 QStringLiteral("2"));
+    }
+
+    // A question program writes its row while the trainer edits another column
+    // of the same row: neither write may undo the other.
+    void postKeepsOtherWriters()
+    {
+        Connection trainer;
+        Query q(trainer);
+        q.setSql(QStringLiteral("select * from sbsti"));
+        q.activate();
+        Connection program;
+        Query p(program);
+        p.setSql(QStringLiteral("update sbsti set zt='已完成', jc='777' where th='102'"));
+        p.execute();
+        q.next();  // row 102
+        q.edit();
+        q.setField(QStringLiteral("dqwz"), QStringLiteral("0"));
+        q.post();
+        QCOMPARE(m_install->value(QStringLiteral("select zt || '/' || jc from sbsti where th='102'")),
+                 QStringLiteral("已完成/777"));
+    }
+
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wrong password") << "password" << "密码错误";
+        QTest::newRow("missing file") << "missing" << "找不到题库文件";
+        QTest::newRow("not a bank") << "garbage" << "无法打开题库";
+    }
+    void openErrors()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(QString, expected);
+        if (breakage == QLatin1String("password"))
+            IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("wrong"));
+        else if (breakage == QLatin1String("missing"))
+            QFile::remove(m_install->bankPath());
+        else {
+            QFile::remove(m_install->bankPath());
+            QFile f(m_install->bankPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        MessageBox::clearShown();
+        Connection c;
+        c.useBank();
+        OrvantaApplication::reported([&] { c.open(); });
+        QVERIFY(!c.connected());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown().first().contains(expected), qPrintable(MessageBox::shown().first()));
+        QVERIFY(!MessageBox::shown().first().contains(QStringLiteral("mqvrdeknopfasuxbgw47")));
+    }
+};
+
+ORVANTA_TEST_MAIN(TestBank)
+#include "tst_bank.moc"

@@ -1,0 +1,731 @@
+// The question program in-process: where it finds itself from argv[0], its
+// handshake with the bank, and every task kind's check driven through the
+// real simulation widgets (a done and a near-miss case per kind).
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+
+#include "LaunchPath.h"
+#include "QuestionProgram.h"
+#include "QuestionWindow.h"
+#include "TaskKind.h"
+#include "browser/BrowserTask.h"
+#include "browser/InternetBrowser.h"
+#include "mail/MailClient.h"
+#include "mail/MailTask.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+namespace {
+using Driver = std::function<void(TaskSimulation*)>;
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+InternetBrowser* browserOf(TaskSimulation* s) { return static_cast<BrowserTask*>(s)->browser(); }
+MailClient* mailOf(TaskSimulation* s) { return static_cast<MailTask*>(s)->client(); }
+
+void typeAddress(TaskSimulation* s, const QString& address)
+{
+    auto* combo = child<QComboBox>(s, "Address");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), address);
+    QTest::mouseClick(child<QToolButton>(s, "Go"), Qt::LeftButton);
+}
+
+void trigger(TaskSimulation* s, const char* action) { child<QAction>(s, action)->trigger(); }
+
+// Opens Internet 选项, lets edit change it, then presses the named button.
+void options(TaskSimulation* s, std::function<void(QDialog*)> edit, const char* button = "OK")
+{
+    MessageBox::answerNext([edit, button](QDialog* d) {
+        edit(d);
+        child<QPushButton>(d, button)->click();
+        return d->result();
+    });
+    trigger(s, "ActionInternetOptions");
+}
+
+void selectTreeItem(QTreeWidget* tree, const QString& text)
+{
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        qFatal("no tree item %s", qPrintable(text));
+    tree->setCurrentItem(found.first());
+}
+
+// Organise favourites: select an item, press a button; the rest of the boxes
+// are answered by the queued answers.
+void organize(TaskSimulation* s, const QString& select, const char* button, std::function<void()> queueInner)
+{
+    MessageBox::answerNext([=](QDialog* d) {
+        if (!select.isEmpty())
+            selectTreeItem(child<QTreeWidget>(d, "FavTree"), select);
+        queueInner();
+        child<QPushButton>(d, button)->click();
+        return int(QDialog::Accepted);
+    });
+    browserOf(s)->organizeFavorites();
+}
+
+void answerName(const QString& name)
+{
+    MessageBox::answerNext([name](QDialog* d) {
+        child<QLineEdit>(d, "Name")->setText(name);
+        d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return d->result();
+    });
+}
+
+void addFavorite(TaskSimulation* s, const QString& name, const QString& newFolder)
+{
+    MessageBox::answerNext([=](QDialog* d) {
+        child<QLineEdit>(d, "FavName")->setText(name);
+        if (!newFolder.isEmpty()) {
+            answerName(newFolder);
+            child<QPushButton>(d, "NewFolder")->click();
+        }
+        d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return d->result();
+    });
+    trigger(s, "ActionAddFavorite");
+}
+
+void saveAs(TaskSimulation* s, const QString& name, const QString& folder, int type)
+{
+    MessageBox::answerNext([=](QDialog* d) {
+        child<QComboBox>(d, "Location")->setCurrentText(folder);
+        child<QComboBox>(d, "SaveType")->setCurrentIndex(type);
+        child<QLineEdit>(d, "FileName")->setText(name);
+        child<QPushButton>(d, "Save")->click();
+        return d->result();
+    });
+    trigger(s, "ActionSaveAs");
+}
+
+void search(TaskSimulation* s, const QString& keyword)
+{
+    QTest::mouseClick(browserOf(s)->findChild<QToolBar*>(QStringLiteral("StandardButtons"))
+                          ->widgetForAction(child<QAction>(s, "Search")),
+                      Qt::LeftButton);
+    auto* edit = child<QLineEdit>(s, "SearchText");
+    QTest::keyClicks(edit, keyword);
+    QTest::mouseClick(child<QPushButton>(s, "SearchGo"), Qt::LeftButton);
+}
+
+void compose(std::function<void(QDialog*)> fill)
+{
+    MessageBox::answerNext([fill](QDialog* d) {
+        fill(d);
+        child<QAction>(d, "Send")->trigger();
+        return d->result();
+    });
+}
+
+void fillMail(QDialog* d, const QString& to, const QString& cc, const QString& subject, const QString& body)
+{
+    child<QLineEdit>(d, "To")->setText(to);
+    child<QLineEdit>(d, "Cc")->setText(cc);
+    child<QLineEdit>(d, "Subject")->setText(subject);
+    QTest::keyClicks(child<QTextEdit>(d, "Body"), body);
+}
+
+void selectMail(TaskSimulation* s, const QString& subject)
+{
+    auto* list = child<QTreeWidget>(s, "Messages");
+    const auto found = list->findItems(subject, Qt::MatchExactly, 1);
+    if (found.isEmpty())
+        qFatal("no mail %s", qPrintable(subject));
+    list->setCurrentItem(found.first());
+}
+
+void contact(TaskSimulation* s, const QString& name, const QString& email)
+{
+    MessageBox::answerNext([=](QDialog* d) {
+        MessageBox::answerNext([=](QDialog* c) {
+            child<QLineEdit>(c, "ContactName")->setText(name);
+            child<QLineEdit>(c, "ContactEmail")->setText(email);
+            c->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            return c->result();
+        });
+        child<QPushButton>(d, "NewContact")->click();
+        return int(QDialog::Accepted);
+    });
+    mailOf(s)->addressBook();
+}
+
+QMap<QString, Driver>& drivers()
+{
+    static QMap<QString, Driver> d;
+    if (!d.isEmpty())
+        return d;
+    d["nothing"] = [](TaskSimulation*) {};
+    d["type edu"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.edu.cn")); };
+    d["type pku"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.pku.edu.cn")); };
+    d["link tsinghua"] = [](TaskSimulation* s) { browserOf(s)->navigate(QStringLiteral("http://www.orvanta.cn/"));
+        // the link on the start page, as clicked
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.tsinghua.edu.cn/"))); };
+    d["size larger"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize1"); };
+    d["size largest"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize0"); };
+    d["status off"] = [](TaskSimulation* s) { trigger(s, "ActionStatusBar"); };
+    d["home edu 15"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QSpinBox>(o, "HistoryDays")->setValue(15);
+        });
+    };
+    d["home edu 14"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QSpinBox>(o, "HistoryDays")->setValue(14);
+        });
+    };
+    d["home edu 15 cancel"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QSpinBox>(o, "HistoryDays")->setValue(15);
+        }, "Cancel");
+    };
+    d["home blank"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QPushButton>(o, "UseBlank")->click(); }); };
+    d["home default"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QPushButton>(o, "UseDefault")->click(); }); };
+    d["home current, apply, cancel"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QPushButton>(o, "UseCurrent")->click();
+            child<QPushButton>(o, "Apply")->click();
+        }, "Cancel");
+    };
+    d["days 30"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QSpinBox>(o, "HistoryDays")->setValue(30); }); };
+    d["days 30 cancel"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) { child<QSpinBox>(o, "HistoryDays")->setValue(30); }, "Cancel");
+    };
+    d["internet high"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QListWidget>(o, "Zones")->setCurrentRow(0);
+            child<QSlider>(o, "ZoneLevel")->setValue(0);
+        });
+    };
+    d["intranet high"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QListWidget>(o, "Zones")->setCurrentRow(1);
+            child<QSlider>(o, "ZoneLevel")->setValue(0);
+        });
+    };
+    d["privacy 2"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QSlider>(o, "PrivacyLevel")->setValue(2); }); };
+    d["privacy 1"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QSlider>(o, "PrivacyLevel")->setValue(1); }); };
+    d["proxy on"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QCheckBox>(o, "UseProxy")->setChecked(true);
+            child<QLineEdit>(o, "ProxyAddress")->setText(QStringLiteral("192.168.0.1"));
+            child<QLineEdit>(o, "ProxyPort")->setText(QStringLiteral("8080"));
+        });
+    };
+    d["proxy values only"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            child<QCheckBox>(o, "UseProxy")->setChecked(true);
+            child<QLineEdit>(o, "ProxyAddress")->setText(QStringLiteral("192.168.0.1"));
+            child<QLineEdit>(o, "ProxyPort")->setText(QStringLiteral("8080"));
+            child<QCheckBox>(o, "UseProxy")->setChecked(false);
+        });
+    };
+    auto uncheck = [](const QString& option) {
+        return [option](TaskSimulation* s) {
+            options(s, [option](QDialog* o) {
+                auto* tree = child<QTreeWidget>(o, "Advanced");
+                tree->findItems(option, Qt::MatchExactly | Qt::MatchRecursive).first()->setCheckState(0, Qt::Unchecked);
+            });
+        };
+    };
+    d["no pictures"] = uncheck(QStringLiteral("显示图片"));
+    d["no sounds"] = uncheck(QStringLiteral("在网页中播放声音"));
+    d["clear history yes"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            MessageBox::answerNext(QMessageBox::Yes);
+            child<QPushButton>(o, "ClearHistory")->click();
+        }, "Cancel");
+    };
+    d["clear history no"] = [](TaskSimulation* s) {
+        options(s, [](QDialog* o) {
+            MessageBox::answerNext(QMessageBox::No);
+            child<QPushButton>(o, "ClearHistory")->click();
+        });
+    };
+    auto deleteFiles = [](bool offline) {
+        return [offline](TaskSimulation* s) {
+            options(s, [offline](QDialog* o) {
+                MessageBox::answerNext([offline](QDialog* box) {
+                    child<QCheckBox>(box, "DeleteOffline")->setChecked(offline);
+                    return int(QDialog::Accepted);
+                });
+                child<QPushButton>(o, "DeleteFiles")->click();
+            });
+        };
+    };
+    d["delete files offline"] = deleteFiles(true);
+    d["delete files only"] = deleteFiles(false);
+    d["fav edu 教育网"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.edu.cn"));
+        addFavorite(s, QStringLiteral("教育网"), {});
+    };
+    d["fav pku 教育网"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.pku.edu.cn"));
+        addFavorite(s, QStringLiteral("教育网"), {});
+    };
+    d["fav weather new folder"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        addFavorite(s, QStringLiteral("天气预报"), QStringLiteral("生活服务"));
+    };
+    d["fav weather top"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        addFavorite(s, QStringLiteral("天气预报"), {});
+    };
+    d["create folder"] = [](TaskSimulation* s) {
+        organize(s, {}, "CreateFolder", [] { answerName(QStringLiteral("学习资料")); });
+    };
+    d["create folder cancel"] = [](TaskSimulation* s) {
+        organize(s, {}, "CreateFolder", [] { MessageBox::answerNext(QDialog::Rejected); });
+    };
+    d["rename orvanta"] = [](TaskSimulation* s) {
+        organize(s, QStringLiteral("Orvanta 学习网"), "Rename", [] { answerName(QStringLiteral("学习网")); });
+    };
+    d["rename edu"] = [](TaskSimulation* s) {
+        organize(s, QStringLiteral("中国教育和科研计算机网"), "Rename", [] { answerName(QStringLiteral("学习网")); });
+    };
+    auto move = [](int row) {
+        return [row](TaskSimulation* s) {
+            organize(s, QStringLiteral("中国教育和科研计算机网"), "MoveTo", [row] {
+                MessageBox::answerNext([row](QDialog* d) {
+                    child<QListWidget>(d, "Folders")->setCurrentRow(row);
+                    return int(QDialog::Accepted);
+                });
+            });
+        };
+    };
+    d["move edu to 链接"] = move(1);
+    d["move edu to 新闻"] = move(2);
+    d["delete weather yes"] = [](TaskSimulation* s) {
+        organize(s, QStringLiteral("中国天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::Yes); });
+    };
+    d["delete weather no"] = [](TaskSimulation* s) {
+        organize(s, QStringLiteral("中国天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::No); });
+    };
+    d["search exam"] = [](TaskSimulation* s) { search(s, QStringLiteral("计算机等级考试")); };
+    d["search weather"] = [](TaskSimulation* s) { search(s, QStringLiteral("天气预报")); };
+    d["save nlc docs all"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.nlc.cn"));
+        saveAs(s, QStringLiteral("国家图书馆"), QStringLiteral("我的文档"), 0);
+    };
+    d["save nlc desktop all"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.nlc.cn"));
+        saveAs(s, QStringLiteral("国家图书馆"), QStringLiteral("桌面"), 0);
+    };
+    d["save weather txt"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        saveAs(s, QStringLiteral("天气"), QStringLiteral("考生文件夹"), 3);
+    };
+    d["save weather htm"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        saveAs(s, QStringLiteral("天气"), QStringLiteral("考生文件夹"), 0);
+    };
+    d["search and save"] = [](TaskSimulation* s) {
+        search(s, QStringLiteral("网上图书馆"));
+        saveAs(s, QStringLiteral("搜索结果"), QStringLiteral("我的文档"), 0);
+    };
+    d["other search and save"] = [](TaskSimulation* s) {
+        search(s, QStringLiteral("图书馆"));
+        saveAs(s, QStringLiteral("搜索结果"), QStringLiteral("我的文档"), 0);
+    };
+    d["send plan"] = [](TaskSimulation* s) {
+        compose([](QDialog* m) {
+            fillMail(m, QStringLiteral("zhangming@orvanta.cn"), {}, QStringLiteral("学习计划"),
+                     QStringLiteral("这是我本学期的学习计划。"));
+        });
+        trigger(s, "NewMail");
+    };
+    d["send plan wrong subject"] = [](TaskSimulation* s) {
+        compose([](QDialog* m) {
+            fillMail(m, QStringLiteral("zhangming@orvanta.cn"), {}, QStringLiteral("计划"),
+                     QStringLiteral("这是我本学期的学习计划。"));
+        });
+        trigger(s, "NewMail");
+    };
+    auto sendForm = [](bool attach) {
+        return [attach](TaskSimulation* s) {
+            compose([attach](QDialog* m) {
+                fillMail(m, QStringLiteral("wanglaoshi@orvanta.cn"), {}, QStringLiteral("报名表"), {});
+                if (attach) {
+                    MessageBox::answerNext([](QDialog* a) {
+                        auto* list = child<QListWidget>(a, "AttachFiles");
+                        list->setCurrentItem(list->findItems(QStringLiteral("报名表.doc"), Qt::MatchExactly).first());
+                        return int(QDialog::Accepted);
+                    });
+                    child<QAction>(m, "Attach")->trigger();
+                }
+            });
+            trigger(s, "NewMail");
+        };
+    };
+    d["send form attached"] = sendForm(true);
+    d["send form bare"] = sendForm(false);
+    auto sendCc = [](const QString& cc) {
+        return [cc](TaskSimulation* s) {
+            compose([cc](QDialog* m) {
+                fillMail(m, QStringLiteral("lili@orvanta.cn"), cc, QStringLiteral("周末活动"),
+                         QStringLiteral("周六上午九点在校门口集合。"));
+            });
+            trigger(s, "NewMail");
+        };
+    };
+    d["send cc"] = sendCc(QStringLiteral("zhangming@orvanta.cn"));
+    d["send no cc"] = sendCc({});
+    auto reply = [](const QString& subject) {
+        return [subject](TaskSimulation* s) {
+            selectMail(s, subject);
+            compose([](QDialog* m) { QTest::keyClicks(child<QTextEdit>(m, "Body"), QStringLiteral("收到，谢谢老师！")); });
+            trigger(s, "Reply");
+        };
+    };
+    d["reply exam"] = reply(QStringLiteral("考试安排通知"));
+    d["reply party"] = reply(QStringLiteral("周末聚会"));
+    auto forward = [](const QString& to) {
+        return [to](TaskSimulation* s) {
+            selectMail(s, QStringLiteral("周末聚会"));
+            compose([to](QDialog* m) { child<QLineEdit>(m, "To")->setText(to); });
+            trigger(s, "Forward");
+        };
+    };
+    d["forward lili"] = forward(QStringLiteral("lili@orvanta.cn"));
+    d["forward zhang"] = forward(QStringLiteral("zhangming@orvanta.cn"));
+    d["contact lili"] = [](TaskSimulation* s) { contact(s, QStringLiteral("李丽"), QStringLiteral("lili@orvanta.cn")); };
+    d["contact lili bad mail"] = [](TaskSimulation* s) {
+        MessageBox::answerNext(QMessageBox::Ok);   // the refusal of the bad address
+        contact(s, QStringLiteral("李丽"), QStringLiteral("lili#orvanta.cn"));
+    };
+    d["delete welcome"] = [](TaskSimulation* s) {
+        selectMail(s, QStringLiteral("欢迎使用电子邮件"));
+        trigger(s, "Delete");
+    };
+    d["delete party"] = [](TaskSimulation* s) {
+        selectMail(s, QStringLiteral("周末聚会"));
+        trigger(s, "Delete");
+    };
+    d["finish"] = [](TaskSimulation* s) { QTest::mouseClick(child<QPushButton>(s, "Finish"), Qt::LeftButton); };
+    return d;
+}
+
+QList<QPair<QString, QString>> parseKeys(const QString& keys)
+{
+    QList<QPair<QString, QString>> out;
+    for (const QString& pair : keys.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        out.append({pair.left(eq), pair.mid(eq + 1)});
+    }
+    return out;
+}
+}  // namespace
+
+class TestQmTasks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { MessageBox::clearShown(); }
+
+    void launchPath_data();
+    void launchPath();
+    void everyShippedTaskHasItsKind();
+    void handshake_data();
+    void handshake();
+    void stubbornKeepsRunning();
+    void badIdIsWrittenAsIs();
+    void followsPanelPosition();
+    void kinds_data();
+    void kinds();
+    void changedAfterRightClearsExamResult();
+};
+
+void TestQmTasks::launchPath_data()
+{
+    QTest::addColumn<QString>("argv0");
+    QTest::addColumn<QString>("cwd");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("th");
+    QTest::addColumn<QString>("install");
+
+    QTest::newRow("absolute") << "/opt/orv/qmti/Internet101/qm" << "/" << true << 101 << "/opt/orv/";
+    QTest::newRow("relative to cwd") << "qmti/Internet205/qm" << "/home/u/orv" << true << 205 << "/home/u/orv/";
+    QTest::newRow("started in its folder") << "./qm" << "/x/qmti/Internet3" << true << 3 << "/x/";
+    QTest::newRow("dot-dot in the path") << "/o/qmti/Internet101/../Internet102/qm" << "/" << true << 102 << "/o/";
+    QTest::newRow("the binary itself") << "/opt/orv/qmti/qm" << "/" << false << 0 << "";
+    QTest::newRow("no number") << "/opt/orv/qmti/Internet/qm" << "/" << false << 0 << "";
+    QTest::newRow("not a number") << "/opt/orv/qmti/Internet1a/qm" << "/" << false << 0 << "";
+    QTest::newRow("leading zero") << "/opt/orv/qmti/Internet0101/qm" << "/" << false << 0 << "";
+    QTest::newRow("empty") << "" << "/" << false << 0 << "";
+}
+
+void TestQmTasks::launchPath()
+{
+    QFETCH(QString, argv0);
+    QFETCH(QString, cwd);
+    QFETCH(bool, ok);
+    QFETCH(int, th);
+    QFETCH(QString, install);
+    const LaunchPath p = parseLaunchPath(argv0, cwd);
+    QCOMPARE(p.ok, ok);
+    if (!ok)
+        return;
+    QCOMPARE(p.th, th);
+    QCOMPARE(p.installFolder, install);
+    QCOMPARE(p.taskFile(), install + QStringLiteral("qmti/Internet%1/task.ini").arg(th));
+}
+
+void TestQmTasks::everyShippedTaskHasItsKind()
+{
+    // The shipped bank and content/tasks must agree, and every kind must exist.
+    TestInstall install;
+    QVERIFY(install.isValid());
+    const QStringList ths = install.column(QStringLiteral("select th from sbsti order by id"));
+    QVERIFY(ths.size() >= 25);
+    for (const QString& th : ths) {
+        const QString ini = TestPaths::stage() + QStringLiteral("/qmti/Internet%1/task.ini").arg(th);
+        QVERIFY2(QFile::exists(ini), qPrintable(ini));
+        const TaskDefinition task(ini, {}, false);
+        QVERIFY2(TaskKinds::find(task.kind()), qPrintable(th + QStringLiteral(": ") + task.kind()));
+        QVERIFY2(QFileInfo(TestPaths::stage() + QStringLiteral("/qmti/Internet%1/qm").arg(th)).isSymLink(), qPrintable(th));
+        // Nothing is done before the learner acts.
+        std::unique_ptr<TaskSimulation> sim(TaskKinds::find(task.kind())->create(task, nullptr));
+        QVERIFY2(!sim->isDone(), qPrintable(th));
+    }
+}
+
+namespace {
+struct Program {
+    TestInstall install{{QStringLiteral("qm_engine.sql")}};
+    std::unique_ptr<QuestionProgram> program;
+    bool finished = false;
+
+    void start(int th, const QString& kind)
+    {
+        const QString dir = install.path() + QStringLiteral("qmti/Internet%1/").arg(th);
+        QDir().mkpath(dir);
+        QFile ini(dir + QStringLiteral("task.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Task]\nKind=%1\n").arg(kind).toUtf8());
+        ini.close();
+        const LaunchPath launch = parseLaunchPath(dir + QStringLiteral("qm"), QStringLiteral("/"));
+        QVERIFY(launch.ok);
+        program = std::make_unique<QuestionProgram>(launch);
+        program->finished = [this] { finished = true; };
+        QCOMPARE(program->start(), 0);
+    }
+    QString jc(int th) const { return install.value(QStringLiteral("select jc from sbsti where th=?"), {QString::number(th)}); }
+    QString column(const char* c, int th) const
+    {
+        return install.value(QStringLiteral("select %1 from sbsti where th=?").arg(QLatin1String(c)), {QString::number(th)});
+    }
+    void sendClose() const
+    {
+        QCloseEvent e;
+        QCoreApplication::sendEvent(program->window(), &e);
+    }
+};
+}  // namespace
+
+void TestQmTasks::handshake_data()
+{
+    QTest::addColumn<int>("th");
+    QTest::addColumn<QString>("resultColumn");
+    QTest::addColumn<QString>("resultValue");
+    QTest::addColumn<QString>("otherColumn");
+    QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks";
+    QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt";
+}
+
+void TestQmTasks::handshake()
+{
+    QFETCH(int, th);
+    QFETCH(QString, resultColumn);
+    QFETCH(QString, resultValue);
+    QFETCH(QString, otherColumn);
+    Program p;
+    p.start(th, QStringLiteral("no.such.kind"));   // the fallback with its 完成 button
+    QTRY_VERIFY(!p.jc(th).isEmpty());
+    QCOMPARE(p.jc(th), QString::number(p.program->window()->winId()));
+    QCOMPARE(p.program->window()->size(), QSize(900, 700));
+    QVERIFY(p.program->window()->windowFlags() & Qt::X11BypassWindowManagerHint);
+    QVERIFY(p.column(resultColumn.toLatin1(), th).isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(p.program->simulation(), "Finish"), Qt::LeftButton);
+    QCOMPARE(p.column(resultColumn.toLatin1(), th), resultValue);
+    QVERIFY(p.column(otherColumn.toLatin1(), th).isEmpty());
+    QVERIFY(p.column("jc", th) == QString::number(p.program->window()->winId()));
+
+    p.sendClose();
+    QTRY_VERIFY(p.finished);
+    QVERIFY(p.jc(th).isEmpty());
+}
+
+void TestQmTasks::stubbornKeepsRunning()
+{
+    Program p;
+    p.start(101, QStringLiteral("fixture.stubborn"));
+    QTRY_VERIFY(!p.jc(101).isEmpty());
+    p.sendClose();
+    QTest::qWait(50);
+    QVERIFY(!p.finished);
+    QVERIFY(!p.jc(101).isEmpty());
+    QVERIFY(p.program->window()->isVisible());
+}
+
+void TestQmTasks::badIdIsWrittenAsIs()
+{
+    Program p;
+    p.start(101, QStringLiteral("fixture.badid"));
+    QTRY_COMPARE(p.jc(101), QStringLiteral("abc"));
+    p.sendClose();
+    QTRY_VERIFY(p.finished);
+    QVERIFY(p.jc(101).isEmpty());
+}
+
+void TestQmTasks::followsPanelPosition()
+{
+    Program p;
+    p.start(102, QStringLiteral("fixture.complete"));   // exam: position from jl1
+    QTRY_VERIFY(!p.jc(102).isEmpty());
+    QCOMPARE(p.column("ks", 102), QStringLiteral("1"));
+    QCOMPARE(p.program->window()->pos(), QPoint(60, 50));
+    p.install.exec(QStringLiteral("update jl1 set jl=?, jl1=?"), {123, 77});
+    QTRY_COMPARE(p.program->window()->pos(), QPoint(123, 77));
+    p.install.exec(QStringLiteral("update jl set jl=?, jl1=?"), {5, 5});   // the practice row is not ours
+    QTest::qWait(QuestionProgram::kPollMs + 200);
+    QCOMPARE(p.program->window()->pos(), QPoint(123, 77));
+}
+
+void TestQmTasks::kinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("done");
+
+    const QString edu = QStringLiteral("Address=http://www.edu.cn");
+    auto both = [](const char* name, const QString& kind, const QString& keys, const char* good, const char* bad) {
+        QTest::newRow(QByteArray(name).append(": done")) << kind << keys << QString::fromUtf8(good) << true;
+        QTest::newRow(QByteArray(name).append(": not done")) << kind << keys << QString::fromUtf8(bad) << false;
+    };
+    both("visit", "browser.visit", edu, "type edu", "type pku");
+    both("visit by link", "browser.visit", "Address=http://www.tsinghua.edu.cn", "link tsinghua", "nothing");
+    both("text size", "browser.textsize", "Size=较大", "size larger", "size largest");
+    both("status bar", "browser.statusbar", "Visible=0", "status off", "nothing");
+    both("home and days", "browser.homepage.history", "HomePage=http://www.edu.cn|Days=15", "home edu 15", "home edu 14");
+    both("home and days cancelled", "browser.homepage.history", "HomePage=http://www.edu.cn|Days=15", "home edu 15",
+         "home edu 15 cancel");
+    both("blank home", "browser.homepage", "HomePage=about:blank", "home blank", "home default");
+    both("current page as home", "browser.homepage", "HomePage=http://www.pku.edu.cn|StartPage=http://www.pku.edu.cn",
+         "home current, apply, cancel", "home default");
+    both("history days", "browser.historydays", "Days=30", "days 30", "days 30 cancel");
+    both("security", "browser.security", "Zone=Internet|Level=高", "internet high", "intranet high");
+    both("privacy", "browser.privacy", "Level=中高", "privacy 2", "privacy 1");
+    both("proxy", "browser.proxy", "Address=192.168.0.1|Port=8080", "proxy on", "proxy values only");
+    both("advanced", "browser.advanced", "Option=显示图片|Checked=0", "no pictures", "no sounds");
+    both("clear history", "browser.clearhistory", "", "clear history yes", "clear history no");
+    both("delete files", "browser.deletefiles", "Offline=1", "delete files offline", "delete files only");
+    both("favourite", "browser.favorite", "Address=http://www.edu.cn|Name=教育网", "fav edu 教育网", "fav pku 教育网");
+    both("favourite in new folder", "browser.favorite", "Address=http://www.weather.com.cn|Name=天气预报|Folder=生活服务",
+         "fav weather new folder", "fav weather top");
+    both("favourites folder", "browser.favfolder", "Folder=学习资料", "create folder", "create folder cancel");
+    both("rename favourite", "browser.favrename", "Name=Orvanta 学习网|NewName=学习网", "rename orvanta", "rename edu");
+    both("move favourite", "browser.favmove", "Name=中国教育和科研计算机网|Folder=链接|From=", "move edu to 链接",
+         "move edu to 新闻");
+    both("delete favourite", "browser.favdelete", "Name=中国天气网|Folder=新闻", "delete weather yes", "delete weather no");
+    both("search", "browser.search", "Keyword=计算机等级考试", "search exam", "search weather");
+    both("save page", "browser.saveas", "Address=http://www.nlc.cn|FileName=国家图书馆|Folder=我的文档|Type=网页，全部",
+         "save nlc docs all", "save nlc desktop all");
+    both("save as text", "browser.saveas", "Address=http://www.weather.com.cn|FileName=天气.txt|Folder=考生文件夹|Type=文本文件",
+         "save weather txt", "save weather htm");
+    both("save search results", "browser.saveas", "Keyword=网上图书馆|FileName=搜索结果|Folder=我的文档", "search and save",
+         "other search and save");
+    both("send mail", "mail.send", "To=zhangming@orvanta.cn|Subject=学习计划|Body=这是我本学期的学习计划。", "send plan",
+         "send plan wrong subject");
+    both("send attachment", "mail.send", "To=wanglaoshi@orvanta.cn|Subject=报名表|Attachment=报名表.doc",
+         "send form attached", "send form bare");
+    both("send with cc", "mail.send", "To=lili@orvanta.cn|Cc=zhangming@orvanta.cn|Subject=周末活动|Body=周六上午九点在校门口集合。",
+         "send cc", "send no cc");
+    both("reply", "mail.reply", "Original=考试安排通知|Body=收到，谢谢老师！", "reply exam", "reply party");
+    both("forward", "mail.forward", "Original=周末聚会|To=lili@orvanta.cn", "forward lili", "forward zhang");
+    both("contact", "mail.contact", "Name=李丽|Email=lili@orvanta.cn", "contact lili", "contact lili bad mail");
+    both("delete mail", "mail.delete", "Subject=欢迎使用电子邮件", "delete welcome", "delete party");
+    both("fallback", "", "", "finish", "nothing");
+    QTest::newRow("fixture.complete") << "fixture.complete" << "" << "nothing" << true;
+}
+
+void TestQmTasks::kinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, keys);
+    QFETCH(QString, action);
+    QFETCH(bool, done);
+    QVERIFY2(drivers().contains(action), qPrintable(action));
+
+    auto values = parseKeys(keys);
+    if (!kind.isEmpty())
+        values.prepend({QStringLiteral("Kind"), kind});
+    const TaskDefinition task = TaskDefinition::fromValues(values, QStringLiteral("题目"));
+    const TaskKind* k = TaskKinds::find(kind);
+    QVERIFY(kind.isEmpty() || k);
+    std::unique_ptr<TaskSimulation> sim(k ? k->create(task, nullptr) : TaskKinds::createFallback(task, nullptr));
+    sim->resize(QuestionWindow::kVisibleWidth, QuestionWindow::kVisibleHeight);
+    sim->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sim.get()));
+    QVERIFY(kind == QLatin1String("fixture.complete") || !sim->isDone());
+
+    int changes = 0;
+    connect(sim.get(), &TaskSimulation::changed, this, [&changes] { ++changes; });
+    drivers().value(action)(sim.get());
+    QCOMPARE(sim->isDone(), done);
+    if (done && action != QLatin1String("nothing"))
+        QVERIFY(changes > 0);   // the engine learns of it
+}
+
+void TestQmTasks::changedAfterRightClearsExamResult()
+{
+    // In an exam the final state counts: right, then undone, is wrong again.
+    Program p;
+    const QString dir = p.install.path() + QStringLiteral("qmti/Internet102/");
+    QDir().mkpath(dir);
+    QFile ini(dir + QStringLiteral("task.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Task]\nKind=browser.textsize\nSize=较大\n");
+    ini.close();
+    p.program = std::make_unique<QuestionProgram>(parseLaunchPath(dir + QStringLiteral("qm"), QStringLiteral("/")));
+    p.program->finished = [&p] { p.finished = true; };
+    QCOMPARE(p.program->start(), 0);
+    QTRY_VERIFY(!p.jc(102).isEmpty());
+    trigger(p.program->simulation(), "ActionTextSize1");
+    QCOMPARE(p.column("ks", 102), QStringLiteral("1"));
+    trigger(p.program->simulation(), "ActionTextSize0");
+    QVERIFY(p.column("ks", 102).isEmpty());
+    QVERIFY(p.column("zt", 102).isEmpty());
+}
+
+ORVANTA_TEST_MAIN(TestQmTasks)
+#include "tst_qmtasks.moc"
