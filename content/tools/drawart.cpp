@@ -1022,16 +1022,20 @@ QImage drawPadTitle()
     QImage img = canvas(193, 27);
     QPainter p(&img);
     prepare(p);
-    // the panel shifts it by (-2, -3): keep the words inside the visible part
+    // The panel shifts it by (-2, -3) and puts its close button over the right
+    // end (x 177 on): keep the words inside the part that stays visible.
     blueGround(p, img.rect(), kWhite, QColor(226, 238, 252));
     p.fillRect(QRectF(0, 26, 193, 1), QColor(36, 112, 204));
-    const QFont f = cjk(12);
-    const QFont fb = cjk(12, true);
     const QString a = QStringLiteral("请选择题号, ");
     const QString b = QStringLiteral("蓝色");
     const QString c = QStringLiteral("代表已完成题目");
-    const qreal total = widthOf(a, f) + widthOf(b, fb) + widthOf(c, f);
-    qreal x = 2 + (191 - total) / 2;
+    QFont f = cjk(12), fb = cjk(12, true);
+    auto total = [&] { return widthOf(a, f) + widthOf(b, fb) + widthOf(c, f); };
+    if (total() > 166) {
+        f = cjk(11);
+        fb = cjk(11, true);
+    }
+    qreal x = 6 + std::max(0.0, (166 - total()) / 2);
     const QRectF line(0, 3, 193, 24);
     text(p, QRectF(x, line.top(), 200, line.height()), a, f, kInk, Qt::AlignLeft | Qt::AlignVCenter);
     x += widthOf(a, f);
