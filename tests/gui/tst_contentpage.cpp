@@ -27,7 +27,7 @@ QVariantMap dom(QWebEngineView* view)
         "  styled: document.querySelectorAll('head style').length,"
         "  ready: document.readyState})"),
         [&](const QVariant& r) { result = r; got = true; });
-    QTest::qWaitFor([&] { return got; }, 10000);
+    (void)QTest::qWaitFor([&] { return got; }, 10000);
     return result.toMap();
 }
 
@@ -36,7 +36,7 @@ QString jsValue(QWebEngineView* view, const QString& expression)
     QVariant result;
     bool got = false;
     view->page()->runJavaScript(expression, [&](const QVariant& r) { result = r; got = true; });
-    QTest::qWaitFor([&] { return got; }, 10000);
+    (void)QTest::qWaitFor([&] { return got; }, 10000);
     return result.toString();
 }
 

@@ -33,7 +33,7 @@ QVariantMap dom(QWebEngineView* view)
         "  children: document.body.children.length,"
         "  text: document.body.innerText})"),
         [&](const QVariant& r) { result = r; got = true; });
-    QTest::qWaitFor([&] { return got; }, 10000);
+    (void)QTest::qWaitFor([&] { return got; }, 10000);
     return result.toMap();
 }
 
