@@ -1,12 +1,74 @@
 #pragma once
-#include "app/PendingModule.h"
+#include "app/ModuleForm.h"
+#include "bank/Connection.h"
+#include "bank/Query.h"
 
+#include <QString>
+
+class ImageArea;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebEngineView;
 
-// The chapter browser of guided practice.
-class Tsbsjx : public PendingModule {
+// The chapter browser of guided practice: chapters, the questions of the
+// selected chapter with their status, and the start of the practice player.
+// Chapter practice when the main window's xs is 2, wrong-question practice
+// ("错题练习", the wrong questions of the last mock exam) when it is 4.
+class Tsbsjx : public ModuleForm {
     Q_OBJECT
 public:
     explicit Tsbsjx(QWidget* parent = nullptr);
-    QLabel* Image2 = nullptr;   // title strip above the chapter list
+    ~Tsbsjx() override;
+
+    void ShowChapters();     // on show: run mode, chapter list, first chapter, news view
+    void SelectChapter();    // question list and hint of the selected chapter
+    void RestartChapter();   // 重新学习
+    void BeginPractice();    // 开始练习
+
+    bool wrongQuestionMode() const;   // the main window's xs is 4
+    QString chapterTitle() const;     // text of the selected chapter entry
+    // The check boxes of the question list: off except from the chooser's
+    // transfer until the player it starts has stopped.
+    bool checkBoxes() const { return m_checkBoxes; }
+    void setCheckBoxes(bool on);
+    bool isChecked(int row) const;
+    void setChecked(int row, bool on);
+
+    QString listti;                 // trimmed name of the selected chapter
+
+    QLabel* Image2 = nullptr;       // title strip above the chapter list (loaded by the main window)
+    QListWidget* ListBox1 = nullptr;      // chapters
+    QTreeWidget* ListView1 = nullptr;     // questions of the chapter
+    QTextEdit* RichEdit1 = nullptr;       // requirement of the selected question
+    QTextEdit* RichEdit2 = nullptr;       // hint box
+    QPushButton* BitBtn1 = nullptr;       // 自选题目
+    QPushButton* BitBtn2 = nullptr;       // 开始练习
+    QPushButton* BitBtn3 = nullptr;       // 重新学习
+    ImageArea* Label1 = nullptr;          // link areas over the side picture
+    ImageArea* Label2 = nullptr;
+    QWebEngineView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
+
+protected:
+    void formShow() override;
+    void formClose() override;
+
+private:
+    void buildControls();
+    void questionRowSelected();
+    void questionListClicked();
+    void questionListDoubleClicked();
+    void chooseQuestions();
+    void checkNews();
+    void showNews(bool online);
+    void StyleNewsPage();
+
+    Connection m_connection;
+    Query m_query{m_connection};
+    bool m_checkBoxes = false;
+    bool m_filling = false;          // the chapter list is being filled: no selection handler
+    int m_shownRow = -1;             // chapter whose questions are listed
 };

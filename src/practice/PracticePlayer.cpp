@@ -1,9 +1,432 @@
 #include "practice/PracticePlayer.h"
 
-Tsbs::Tsbs(QWidget* parent) : ModuleForm(parent)
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/ImageArea.h"
+#include "app/MainWindow.h"
+#include "app/Pictures.h"
+#include "bank/QuestionHost.h"
+#include "bank/Settings.h"
+#include "platform/Platform.h"
+#include "practice/ChapterBrowser.h"
+#include "practice/NoticeBox.h"
+#include "practice/PracticeLook.h"
+#include "practice/QuestionPad.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+const QString kFirst = QStringLiteral("已经是第一道题了!");
+const QString kLast = QStringLiteral("已经是最后一道题了!");
+const QString kEmptyChapter = QStringLiteral("本章暂无题目，请选择其他章节。");
+const QString kNoWrongQuestions = QStringLiteral("暂无错题，请先参加模拟考试。");
+const QString kDone = QStringLiteral("已完成");
+
+// Runs its step when the scope ends, however it ends (no throwing steps).
+class OnExit {
+public:
+    explicit OnExit(std::function<void()> step) : m_step(std::move(step)) {}
+    ~OnExit() { m_step(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    std::function<void()> m_step;
+};
+
+QPushButton* barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(PracticeLook::tahoma(13, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setScaledContents(true);
+    return l;
+}
+}  // namespace
+
+Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
 {
     setObjectName(QStringLiteral("sbs"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(998, 645);
+    if (browser) {
+        m_chapter = browser->listti;
+        m_title = browser->chapterTitle();
+        const QList<QTreeWidgetItem*> selected = browser->ListView1->selectedItems();
+        if (!selected.isEmpty())
+            m_selectedTh = selected.first()->text(0).trimmed();
+    }
+    buildControls();
+    m_host = new QuestionHost(Panel2, m_connection, this);
+    if (Forms::main)
+        Forms::main->sbs = this;
+
+    m_connection.useBank();
+    OrvantaApplication::reported([this] {
+        m_connection.open();
+        // Where the question programs are to stand on the screen.
+        if (Forms::main)
+            QuestionHost::publishPracticePosition(m_query, Forms::main->x() + Panel2->x() + 9, Forms::main->y() + 108);
+    });
+}
+
+Tsbs::~Tsbs() = default;
+
+void Tsbs::buildControls()
+{
+    // Waiting banner first: the host panel covers it except while a question is opened.
+    Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 199, 645);
+    PracticeLook::fill(Panel1, PracticeLook::kSkyBlue);
+    QLabel* side = picture(Panel1, "Image1", QRect(0, 25, 199, 384));
+    QLabel* title = picture(Panel1, "Image2", QRect(0, 0, 199, 25));
+    QLabel* strip = picture(Panel1, "Image3", QRect(0, 409, 199, 36));
+
+    Label5 = new QLabel(Panel1);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(7, 2, 185, 22);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setFont(PracticeLook::tahoma(16));
+    Label5->setAttribute(Qt::WA_TranslucentBackground);
+    Label5->setStyleSheet(QStringLiteral("color:#ffffff;background:transparent;"));
+
+    Label1 = new QLabel(Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(3, 420, 195, 16);
+    Label1->setFont(PracticeLook::song(14, true));
+    Label1->setStyleSheet(QStringLiteral("color:#0000ff;background:transparent;"));
+
+    const auto openSite = [] { platform::shell().openAddress(Settings::vendorSiteAddress()); };
+    Label2 = new ImageArea(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(45, 220, 121, 33);
+    Label4 = new ImageArea(Panel1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(51, 257, 121, 33);
+    for (ImageArea* link : {Label2, Label4}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->setToolTip(Settings::vendorSiteAddress());
+        connect(link, &ImageArea::clicked, this, openSite);
+    }
+
+    // The question pad, hidden until "自选题目".
+    Panel3 = new QWidget(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(0, 26, 199, 383);
+    PracticeLook::fill(Panel3, PracticeLook::kSkyBlue);
+    Panel3->hide();
+    QLabel* padTitle = picture(Panel3, "Image5", QRect(-2, -3, 193, 27));
+    Image6 = new ImageArea(Panel3);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setGeometry(175, 0, 25, 23);
+    Image6->setCursor(Qt::PointingHandCursor);
+    Image6->setToolTip(QStringLiteral("关闭"));
+    connect(Image6, &ImageArea::clicked, Panel3, &QWidget::hide);
+    RzBitBtn1 = new QPushButton(Panel3);
+    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
+    RzBitBtn1->setFont(PracticeLook::tahoma(12, true));
+    RzBitBtn1->hide();
+
+    RichEdit1 = new QTextEdit(Panel1);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(0, 445, 199, 200);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFont(PracticeLook::tahoma(13));
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(199, -1, 800, 600);
+    PracticeLook::fill(Panel2, PracticeLook::kGrey);
+
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setGeometry(198, 599, 804, 63);
+    PracticeLook::fill(Panel4, PracticeLook::kSkyBlue);
+    auto* imeLabel = new QLabel(QStringLiteral("输入法:"), Panel4);
+    imeLabel->setObjectName(QStringLiteral("Label3"));
+    imeLabel->setGeometry(23, 13, 62, 20);
+    imeLabel->setFont(PracticeLook::tahoma(13));
+    ComboBox1 = new QComboBox(Panel4);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(88, 10, 126, 24);
+    ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
+    connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
+    BitBtn1 = barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
+    BitBtn2 = barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
+    BitBtn3 = barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
+    BitBtn4 = barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
+    connect(BitBtn1, &QPushButton::clicked, this, &Tsbs::ShowQuestionPad);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tsbs::PreviousQuestion);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tsbs::NextQuestion);
+    connect(BitBtn4, &QPushButton::clicked, this, &Tsbs::StopPractice);
+
+    Label2->raise();
+    Label4->raise();
+    Panel3->raise();
+
+    OrvantaApplication::reported([=, this] {
+        Pictures::show(side, QStringLiteral("sbs_side.jpg"));
+        Pictures::show(title, QStringLiteral("sbs_title.jpg"));
+        Pictures::show(strip, QStringLiteral("sbs_strip.jpg"));
+        Pictures::show(padTitle, QStringLiteral("sbs_padtitle.jpg"));
+        Pictures::show(Image6, QStringLiteral("sbs_padclose.png"));
+        Pictures::show(Image4, QStringLiteral("wait.jpg"));
+    });
+}
+
+bool Tsbs::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+
+QList<Tsbs::Row> Tsbs::readPaper()
+{
+    if (wrongQuestionMode())
+        m_query.setSql(QStringLiteral("select * from sbsti where (xz='1') and (fw='1') order by id"));
+    else
+        m_query.setSql(QStringLiteral("select * from sbsti where list=? and (xz='1') order by id"), {m_chapter});
+    m_query.activate();
+    QList<Row> rows;
+    m_query.first();
+    while (!m_query.eof()) {
+        rows << Row{m_query.fieldText(QStringLiteral("th")).trimmed().toInt(), m_query.fieldText(QStringLiteral("ti")),
+                    m_query.fieldText(QStringLiteral("zt")).trimmed() == kDone};
+        m_query.next();
+    }
+    m_query.deactivate();
+    return rows;
+}
+
+void Tsbs::formShow() { StartPractice(); }
+
+void Tsbs::formClose()
+{
+    if (Forms::main)
+        Forms::main->f6 = 0;
+}
+
+void Tsbs::StartPractice()
+{
+    Tmain* main = Forms::main;
+    main->f6 = 1;
+    main->ctbh = 0;
+    dd = 1;
+    Label5->setText(m_title);
+
+    const QList<Row> paper = readPaper();
+    if (paper.isEmpty()) {
+        endEmptyPractice();
+        return;
+    }
+    Row start = paper.first();
+    if (!wrongQuestionMode() && !m_selectedTh.isEmpty()) {
+        for (const Row& r : paper)
+            if (QString::number(r.th) == m_selectedTh)
+                start = r;
+    }
+    js = start.th;
+    showRequirement(start.ti);
+    showPosition();
+
+    ComboBox1->clear();
+    ComboBox1->addItems(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice));
+    bs = 1;
+
+    QuestionHost::IdleGuard idle(dd);
+    m_host->OpenQuestionProgram(js);
+    Panel2->show();
+}
+
+void Tsbs::endEmptyPractice()
+{
+    // Nothing to open: say so and give the browser back.
+    notice(wrongQuestionMode() ? kNoWrongQuestions : kEmptyChapter);
+    Forms::main->ctbh = 1;
+    close();
+}
+
+void Tsbs::showRequirement(const QString& requirement)
+{
+    RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + requirement);
+}
+
+void Tsbs::showPosition()
+{
+    const QList<Row> paper = readPaper();
+    int position = 0;
+    for (int i = 0; i < paper.size(); ++i)
+        if (paper.at(i).th == js)
+            position = i + 1;
+    Label1->setText(QStringLiteral("题号：") + QString::number(js) + QStringLiteral("  第") + QString::number(position)
+                    + QStringLiteral("题/共") + QString::number(paper.size()) + QStringLiteral("题"));
+}
+
+void Tsbs::notice(const QString& text)
+{
+    // Over the host panel, wherever the main window stands.
+    Forms::tits->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
+}
+
+void Tsbs::PreviousQuestion() { navigate(false); }
+void Tsbs::NextQuestion() { navigate(true); }
+
+bool Tsbs::findNeighbour(bool forward, QString* requirement)
+{
+    if (wrongQuestionMode()) {
+        const QList<Row> paper = readPaper();
+        int at = -1;
+        for (int i = 0; i < paper.size(); ++i)
+            if (paper.at(i).th == js)
+                at = i;
+        const int to = forward ? at + 1 : at - 1;
+        if (at < 0 || to < 0 || to >= paper.size())
+            return false;
+        js = paper.at(to).th;
+        *requirement = paper.at(to).ti;
+        return true;
+    }
+
+    const QList<Row> paper = readPaper();
+    if (!paper.isEmpty()) {
+        jsti = js;
+        for (int i = 0; i < paper.size(); ++i) {
+            if (paper.at(i).th != js)
+                continue;
+            const int to = forward ? i + 1 : i - 1;
+            if (to >= 0 && to < paper.size())
+                jsti = paper.at(to).th;
+        }
+    }
+    // By the numbering a neighbour number outside the paper never has xz set.
+    int candidate = jsti;
+    if (candidate == js)
+        candidate = forward ? js + 1 : js - 1;
+    m_query.setSql(QStringLiteral("select * from sbsti where th=? and (xz='1') order by id"),
+                   {QString::number(candidate)});
+    m_query.activate();
+    const bool found = !m_query.eof();
+    if (found)
+        *requirement = m_query.fieldText(QStringLiteral("ti"));
+    m_query.deactivate();
+    if (found)
+        js = candidate;
+    return found;
+}
+
+void Tsbs::navigate(bool forward)
+{
+    QuestionHost::IdleGuard idle(dd);
+    if (!idle)
+        return;
+    QString requirement;
+    if (!findNeighbour(forward, &requirement)) {
+        (forward ? BitBtn3 : BitBtn2)->setEnabled(false);
+        notice(forward ? kLast : kFirst);
+        return;
+    }
+    (forward ? BitBtn2 : BitBtn3)->setEnabled(true);
+    Panel2->hide();
+    OnExit reveal([this] { Panel2->show(); });
+    if (Panel3->isVisible())
+        recolourPad();
+    showPosition();
+    m_host->OpenQuestionProgram(js);
+    showRequirement(requirement);
+}
+
+void Tsbs::ShowQuestionPad()
+{
+    Panel3->show();
+    Panel3->raise();
+    if (bs == 1) {
+        bs = 0;
+        QuestionPad::Layout layout;
+        layout.leftStep = wrongQuestionMode() ? 35 : 34;
+        QuestionPad::build(Panel3, int(readPaper().size()), layout, [this](int p) { ChooseFromPad(p); }, RzBitBtn1);
+        Image6->raise();
+    }
+    recolourPad();
+}
+
+void Tsbs::recolourPad()
+{
+    QList<QuestionPad::State> states;
+    for (const Row& r : readPaper())
+        states << (r.th == js ? QuestionPad::State::Current
+                              : r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
+    QuestionPad::recolour(Panel3, states);
+}
+
+void Tsbs::ChooseFromPad(int n)
+{
+    BitBtn2->setEnabled(true);
+    BitBtn3->setEnabled(true);
+    QuestionHost::IdleGuard idle(dd);
+    if (!idle)
+        return;
+    const QList<Row> paper = readPaper();
+    if (n < 1 || n > paper.size())
+        return;
+    if (!wrongQuestionMode())
+        Panel2->hide();
+    OnExit reveal([this] {
+        Panel2->show();
+        Panel2->repaint();
+    });
+    QList<QuestionPad::State> states;
+    for (const Row& r : paper)
+        states << (r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
+    QuestionPad::recolour(Panel3, states);
+    js = paper.at(n - 1).th;
+    QuestionPad::paint(QuestionPad::button(Panel3, n), QuestionPad::State::Current);
+
+    m_query.setSql(QStringLiteral("select * from sbsti where th=?"), {QString::number(js)});
+    m_query.activate();
+    const QString requirement = m_query.fieldText(QStringLiteral("ti"));
+    m_query.deactivate();
+    showPosition();
+    m_host->OpenQuestionProgram(js);
+    showRequirement(requirement);
+}
+
+void Tsbs::StopPractice()
+{
+    if (dd != 1)
+        return;
+    // The player goes whatever the bank says on the way.
+    OnExit leave([this] { close(); });
+    m_host->CloseQuestionProgram();
+    Tmain* main = Forms::main;
+    main->ctbh = 1;
+    if (wrongQuestionMode()) {
+        if (m_browser)
+            m_browser->close();
+        main->xs = 8;
+    } else if (m_browser) {
+        m_browser->setCheckBoxes(false);
+        m_browser->ListView1->clear();
+        m_browser->SelectChapter();
+    }
+}
+
+void Tsbs::ChooseInputMethod(const QString& name)
+{
+    QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
 }

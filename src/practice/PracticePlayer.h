@@ -3,15 +3,90 @@
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
-// The practice player.
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class ImageArea;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QuestionHost;
+class Tsbsjx;
+
+// The practice player: runs the questions of one practice paper one at a
+// time, each in its question program embedded in the host panel Panel2.
+// Created by the chapter browser when practice starts, disposed of by "停  止".
 class Tsbs : public ModuleForm {
     Q_OBJECT
 public:
-    explicit Tsbs(QWidget* parent = nullptr);
+    // browser: the chapter browser that starts the practice (chapter, selection, reload).
+    explicit Tsbs(Tsbsjx* browser, QWidget* parent = nullptr);
+    ~Tsbs() override;
+
     Query& query() { return m_query; }
-    QWidget* Panel2 = nullptr;   // host panel
+    QuestionHost* host() const { return m_host; }
+    Tsbsjx* browser() const { return m_browser; }
+
+    void StartPractice();       // on show
+    void PreviousQuestion();    // 上一题
+    void NextQuestion();        // 下一题
+    void ShowQuestionPad();     // 自选题目
+    void ChooseFromPad(int n);  // pad button n (position from 1)
+    void StopPractice();        // 停  止
+    void ChooseInputMethod(const QString& name);
+
+    bool wrongQuestionMode() const;   // the main window's xs is 4
+
+    int js = 0;      // th of the current question
+    int jsti = 0;    // chapter practice: th of the neighbour found by the last 上一题/下一题
+    int dd = 1;      // idle flag: 1 idle, 0 while a question is being opened
+    int bs = 1;      // 1 until the question pad has been built
+
+    QWidget* Panel1 = nullptr;       // side bar
+    QWidget* Panel2 = nullptr;       // host panel
+    QWidget* Panel3 = nullptr;       // question pad
+    QWidget* Panel4 = nullptr;       // bottom bar
+    QLabel* Label1 = nullptr;        // position of the question in the paper
+    QLabel* Label5 = nullptr;        // chapter title
+    ImageArea* Label2 = nullptr;     // link areas over the side picture
+    ImageArea* Label4 = nullptr;
+    QLabel* Image4 = nullptr;        // waiting banner behind the host panel
+    ImageArea* Image6 = nullptr;     // pad close picture
+    QPushButton* RzBitBtn1 = nullptr;   // template of the pad buttons (hidden)
+    QTextEdit* RichEdit1 = nullptr;  // requirement
+    QComboBox* ComboBox1 = nullptr;  // input method
+    QPushButton* BitBtn1 = nullptr;  // 自选题目
+    QPushButton* BitBtn2 = nullptr;  // 上一题
+    QPushButton* BitBtn3 = nullptr;  // 下一题
+    QPushButton* BitBtn4 = nullptr;  // 停  止
+
+protected:
+    void formShow() override;
+    void formClose() override;
 
 private:
+    struct Row {
+        int th = 0;
+        QString ti;
+        bool done = false;
+    };
+    void buildControls();
+    QList<Row> readPaper();
+    void showPosition();
+    void showRequirement(const QString& requirement);
+    void notice(const QString& text);
+    void recolourPad();
+    void navigate(bool forward);
+    bool findNeighbour(bool forward, QString* requirement);
+    void endEmptyPractice();
+
+    QPointer<Tsbsjx> m_browser;
+    QString m_chapter;               // listti of the browser: the chapter practised
+    QString m_title;                 // the browser's chapter entry as listed
+    QString m_selectedTh;            // caption of the browser's selected question row
     Connection m_connection;
     Query m_query{m_connection};
+    QuestionHost* m_host = nullptr;
 };

@@ -1,9 +1,36 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
-// The question chooser of guided practice.
+class QPushButton;
+class QTreeWidget;
+class Tsbsjx;
+
+// The question chooser of guided practice: the browser's question list with
+// check boxes; its "开始练习" hands the ticks to the browser and starts practice.
 class Txzlxt : public QDialog {
     Q_OBJECT
 public:
-    explicit Txzlxt(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Txzlxt")); }
+    explicit Txzlxt(QWidget* parent = nullptr);
+
+    // The browser whose "自选题目" opens the chooser.
+    void setBrowser(Tsbsjx* browser) { m_browser = browser; }
+    Tsbsjx* browser() const;
+
+    void FillChooser();      // on show: copy the browser's question list
+    void checkAll();         // 全选
+    void invertChecks();     // 反选
+    void TransferChoice();   // 开始练习
+
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* Button1 = nullptr;   // 全选
+    QPushButton* Button2 = nullptr;   // 反选
+    QPushButton* Button3 = nullptr;   // 开始练习
+    QPushButton* Button4 = nullptr;   // 返回
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<Tsbsjx> m_browser;
 };

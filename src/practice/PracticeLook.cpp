@@ -1,0 +1,65 @@
+#include "practice/PracticeLook.h"
+
+#include <QHeaderView>
+#include <QPalette>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+QFont face(const QStringList& families, int pixelSize, bool bold)
+{
+    QFont f(families.first());
+    f.setFamilies(families);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+}  // namespace
+
+QFont PracticeLook::tahoma(int pixelSize, bool bold)
+{
+    return face({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, pixelSize, bold);
+}
+
+QFont PracticeLook::song(int pixelSize, bool bold)
+{
+    return face({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, pixelSize, bold);
+}
+
+void PracticeLook::fill(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
+void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth)
+{
+    list->setColumnCount(3);
+    list->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("要求"), QStringLiteral("状态")});
+    list->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setAllColumnsShowFocus(true);
+    list->setWordWrap(false);
+    list->setTextElideMode(Qt::ElideRight);
+    list->header()->setSectionsClickable(false);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(0, 70);
+    list->setColumnWidth(1, requirementWidth);
+    if (statusWidth > 0)
+        list->setColumnWidth(2, statusWidth);
+    else
+        list->header()->setStretchLastSection(true);
+    // Grid lines between the cells, as the report view draws them.
+    list->setStyleSheet(QStringLiteral(
+        "QTreeView{background:#ffffff;alternate-background-color:#f4f8fd;}"
+        "QTreeView::item{border-right:1px solid #d4dbe4;border-bottom:1px solid #d4dbe4;padding:2px 3px;}"
+        "QTreeView::item:selected{background:#3d7cc9;color:#ffffff;}"));
+}

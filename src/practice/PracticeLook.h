@@ -1,0 +1,23 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+class QTreeWidget;
+class QWidget;
+
+// Fonts and colours of the guided-practice forms. The designed faces are not
+// on Debian: Tahoma becomes DejaVu Sans, 宋体 Noto Serif CJK, 楷体 AR PL UKai.
+namespace PracticeLook {
+QFont tahoma(int pixelSize, bool bold = false);
+QFont song(int pixelSize, bool bold = false);
+
+inline const QColor kSkyBlue{166, 202, 240};
+inline const QColor kGrey{128, 128, 128};
+inline const QColor kBlue{0, 0, 255};
+
+// A plain panel filled with one colour.
+void fill(QWidget* widget, const QColor& colour);
+// The report view of the question lists: grid lines, whole-row selection,
+// read-only, the columns "题号", "要求", "状态" (centred).
+void styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth);
+}
