@@ -930,9 +930,10 @@ QImage drawBrowserSide()
     prepare(p);
     sideGround(p, img.rect());
     sideHeader(p, 173, 18);
-    // link spots lie under transparent click areas of the form
-    pill(p, QRectF(38, 189, 98, 31), QStringLiteral("最新资讯"), false, Book, 13);
-    pill(p, QRectF(34, 236, 113, 29), QStringLiteral("访问官网"), true, PlayScreen, 13);
+    // Link spots under the form's transparent click areas (863,189 and
+    // 859,236 of the form, which shows this picture at 825,1).
+    pill(p, QRectF(38, 188, 98, 31), QStringLiteral("最新资讯"), false, Book, 13);
+    pill(p, QRectF(34, 235, 113, 29), QStringLiteral("访问官网"), true, PlayScreen, 13);
     // learning tips
     const QRectF card(12, 290, 149, 226);
     p.fillPath(rounded(card, 10), QColor(255, 255, 255, 22));
@@ -973,11 +974,11 @@ QImage drawPlayerSide()
     QPainter p(&img);
     prepare(p);
     sideGround(p, img.rect());
-    sideHeader(p, 199, 14);
+    sideHeader(p, 199, 6);
     // three steps
     const QStringList steps = {QStringLiteral("读要求"), QStringLiteral("做操作"), QStringLiteral("下一题")};
     for (int i = 0; i < 3; ++i) {
-        const QPointF c(46 + i * 54, 170);
+        const QPointF c(46 + i * 54, 150);
         p.fillPath(circle(c, 10), i == 1 ? kWarm : QColor(255, 255, 255, 60));
         liftedText(p, QRectF(c.x() - 10, c.y() - 10, 20, 20), QString::number(i + 1), cjk(12, true), kWhite);
         if (i < 2) {
@@ -985,24 +986,27 @@ QImage drawPlayerSide()
             p.drawLine(QPointF(c.x() + 13, c.y()), QPointF(c.x() + 41, c.y()));
             p.setPen(Qt::NoPen);
         }
-        liftedText(p, QRectF(c.x() - 27, 182, 54, 18), steps[i], cjk(12), QColor(214, 232, 252));
+        liftedText(p, QRectF(c.x() - 27, 161, 54, 18), steps[i], cjk(12), QColor(214, 232, 252));
     }
-    pill(p, QRectF(45, 222, 121, 30), QStringLiteral("访问官网"), true, PlayScreen, 13);
-    pill(p, QRectF(51, 259, 121, 30), QStringLiteral("学习交流"), false, Headset, 13);
-    liftedText(p, QRectF(0, 318, 199, 20), QStringLiteral("完成后点击“下一题”继续"), cjk(11),
+    // The link areas lie at (45, 220) and (51, 257) of the side bar, which
+    // shows this picture from y = 25.
+    pill(p, QRectF(45, 196.5, 121, 30), QStringLiteral("访问官网"), true, PlayScreen, 13);
+    pill(p, QRectF(51, 233.5, 121, 30), QStringLiteral("学习交流"), false, Headset, 13);
+    liftedText(p, QRectF(0, 300, 199, 20), QStringLiteral("完成后点击“下一题”继续"), cjk(12),
                QColor(190, 214, 242));
-    liftedText(p, QRectF(0, 338, 199, 20), QStringLiteral("题号按钮可直接跳转"), cjk(11), QColor(190, 214, 242));
+    liftedText(p, QRectF(0, 324, 199, 20), QStringLiteral("题号按钮可直接跳转"), cjk(12), QColor(190, 214, 242));
     return img;
 }
 
+// The chapter title is written over it in white.
 QImage drawPlayerTitle()
 {
     QImage img = canvas(199, 25);
     QPainter p(&img);
     prepare(p);
-    blueGround(p, img.rect(), QColor(234, 243, 253), kSky);
-    p.fillRect(QRectF(0, 0, 199, 1), kWhite);
-    p.fillRect(QRectF(0, 24, 199, 1), QColor(96, 146, 208));
+    blueGround(p, img.rect(), QColor(30, 98, 188), QColor(14, 60, 130));
+    p.fillRect(QRectF(0, 0, 199, 1), QColor(255, 255, 255, 70));
+    p.fillRect(QRectF(0, 24, 199, 1), kWarm);
     return img;
 }
 
