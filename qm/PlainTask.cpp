@@ -25,6 +25,7 @@ PlainTask::PlainTask(const TaskDefinition& task, QWidget* parent) : TaskSimulati
 
     auto* text = new QLabel(task.text().isEmpty() ? QStringLiteral("（本题没有题目文字）") : task.text(), this);
     text->setObjectName(QStringLiteral("TaskText"));
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(text);
@@ -32,9 +33,10 @@ PlainTask::PlainTask(const TaskDefinition& task, QWidget* parent) : TaskSimulati
     const QString kind = task.kind();
     const QString why = kind.isEmpty()
         ? QStringLiteral("本题缺少操作环境的定义。")
-        : QStringLiteral("本程序不认识本题的操作环境“%1”。").arg(kind.toHtmlEscaped());
+        : QStringLiteral("本程序不认识本题的操作环境“%1”。").arg(kind);
     auto* note = new QLabel(why + QStringLiteral("请阅读题目要求，想好操作步骤后按“完成”继续。"), this);
     note->setObjectName(QStringLiteral("Note"));
+    note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color:#9a4b00;background:#fff4e0;border:1px solid #f0c27a;padding:10px;"));
     layout->addWidget(note);

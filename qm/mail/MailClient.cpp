@@ -260,7 +260,7 @@ void MailClient::showMessage()
     html += QStringLiteral("<b>主题:</b> %1</p>").arg(m.subject.toHtmlEscaped());
     if (!m.attachments.isEmpty())
         html += QStringLiteral("<p><b>附件:</b> %1</p>").arg(m.attachments.join(QStringLiteral("; ")).toHtmlEscaped());
-    html += QStringLiteral("<hr><pre style='font-family:sans-serif'>%1</pre>").arg(m.body.toHtmlEscaped());
+    html += QStringLiteral("<hr><div style='white-space:pre-wrap'>%1</div>").arg(m.body.toHtmlEscaped());
     m_preview->setHtml(html);
 }
 

@@ -17,14 +17,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -129,8 +133,7 @@ void search(TaskSimulation* s, const QString& keyword)
     QTest::mouseClick(browserOf(s)->findChild<QToolBar*>(QStringLiteral("StandardButtons"))
                           ->widgetForAction(child<QAction>(s, "Search")),
                       Qt::LeftButton);
-    auto* edit = child<QLineEdit>(s, "SearchText");
-    QTest::keyClicks(edit, keyword);
+    child<QLineEdit>(s, "SearchText")->setText(keyword);   // keyClicks types Latin-1 only
     QTest::mouseClick(child<QPushButton>(s, "SearchGo"), Qt::LeftButton);
 }
 
@@ -148,7 +151,7 @@ void fillMail(QDialog* d, const QString& to, const QString& cc, const QString& s
     child<QLineEdit>(d, "To")->setText(to);
     child<QLineEdit>(d, "Cc")->setText(cc);
     child<QLineEdit>(d, "Subject")->setText(subject);
-    QTest::keyClicks(child<QTextEdit>(d, "Body"), body);
+    child<QTextEdit>(d, "Body")->insertPlainText(body);
 }
 
 void selectMail(TaskSimulation* s, const QString& subject)
@@ -401,7 +404,7 @@ QMap<QString, Driver>& drivers()
     auto reply = [](const QString& subject) {
         return [subject](TaskSimulation* s) {
             selectMail(s, subject);
-            compose([](QDialog* m) { QTest::keyClicks(child<QTextEdit>(m, "Body"), QStringLiteral("收到，谢谢老师！")); });
+            compose([](QDialog* m) { child<QTextEdit>(m, "Body")->insertPlainText(QStringLiteral("收到，谢谢老师！")); });
             trigger(s, "Reply");
         };
     };
@@ -418,7 +421,7 @@ QMap<QString, Driver>& drivers()
     d["forward zhang"] = forward(QStringLiteral("zhangming@orvanta.cn"));
     d["contact lili"] = [](TaskSimulation* s) { contact(s, QStringLiteral("李丽"), QStringLiteral("lili@orvanta.cn")); };
     d["contact lili bad mail"] = [](TaskSimulation* s) {
-        MessageBox::answerNext(QMessageBox::Ok);   // the refusal of the bad address
+        // The refusal of the bad address is answered by the test main's auto-answer.
         contact(s, QStringLiteral("李丽"), QStringLiteral("lili#orvanta.cn"));
     };
     d["delete welcome"] = [](TaskSimulation* s) {
@@ -572,11 +575,11 @@ void TestQmTasks::handshake()
     QCOMPARE(p.jc(th), QString::number(p.program->window()->winId()));
     QCOMPARE(p.program->window()->size(), QSize(900, 700));
     QVERIFY(p.program->window()->windowFlags() & Qt::X11BypassWindowManagerHint);
-    QVERIFY(p.column(resultColumn.toLatin1(), th).isEmpty());
+    QVERIFY(p.column(resultColumn.toLatin1().constData(), th).isEmpty());
 
     QTest::mouseClick(child<QPushButton>(p.program->simulation(), "Finish"), Qt::LeftButton);
-    QCOMPARE(p.column(resultColumn.toLatin1(), th), resultValue);
-    QVERIFY(p.column(otherColumn.toLatin1(), th).isEmpty());
+    QCOMPARE(p.column(resultColumn.toLatin1().constData(), th), resultValue);
+    QVERIFY(p.column(otherColumn.toLatin1().constData(), th).isEmpty());
     QVERIFY(p.column("jc", th) == QString::number(p.program->window()->winId()));
 
     p.sendClose();
