@@ -77,6 +77,9 @@ public:
     virtual quintptr inputFocus() = 0;
     // Runs action and counts the key presses that reach window within waitMs.
     virtual int countKeyPresses(quintptr window, const std::function<void()>& action, int waitMs) = 0;
+    // Runs action and returns the first top-level window mapped afterwards
+    // within waitMs (0 if none): a window is exposed when it is mapped.
+    virtual quintptr firstMappedTopLevel(const std::function<void()>& action, int waitMs) = 0;
 };
 
 HotKeyService& hotKeys();

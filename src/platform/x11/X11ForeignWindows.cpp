@@ -196,8 +196,14 @@ public:
         Display* own = qtDisplay() ? XOpenDisplay(DisplayString(qtDisplay())) : nullptr;
         if (!own)
             return 0;
-        XSelectInput(own, Window(window), KeyPressMask);
-        XSync(own, False);
+        {
+            ErrorTrap trap(own);
+            XSelectInput(own, Window(window), KeyPressMask);
+            if (trap.failed()) {
+                XCloseDisplay(own);
+                return 0;
+            }
+        }
         action();
         int count = 0;
         const QDeadlineTimer deadline(waitMs);
@@ -212,6 +218,31 @@ public:
         }
         XCloseDisplay(own);
         return count;
+    }
+
+    quintptr firstMappedTopLevel(const std::function<void()>& action, int waitMs) override
+    {
+        Display* own = qtDisplay() ? XOpenDisplay(DisplayString(qtDisplay())) : nullptr;
+        if (!own)
+            return 0;
+        const Window root = DefaultRootWindow(own);
+        XSelectInput(own, root, SubstructureNotifyMask);
+        XSync(own, False);
+        action();
+        Window mapped = 0;
+        const QDeadlineTimer deadline(waitMs);
+        while (!mapped && !deadline.hasExpired()) {
+            while (!mapped && XPending(own)) {
+                XEvent ev;
+                XNextEvent(own, &ev);
+                if (ev.type == MapNotify && ev.xmap.event == root)
+                    mapped = ev.xmap.window;
+            }
+            if (!mapped)
+                QThread::usleep(200);
+        }
+        XCloseDisplay(own);
+        return mapped;
     }
 
     // Focus forwarding: X gives the keyboard to the top-level window, never

@@ -1,0 +1,159 @@
+// Opening latency of the question host: 20 switches between two questions in
+// a host panel, against the floor of a bare question program started alone
+// (start to its window mapped, which under a server without compositor is the
+// moment it is exposed). Prints medians, the CPU used while waiting, and last
+// "ratio: X.XX" (host over floor).
+#include "bank/Connection.h"
+#include "bank/Query.h"
+#include "bank/QuestionHost.h"
+#include "bank/Settings.h"
+#include "platform/ChildProcess.h"
+#include "platform/InstallDir.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kRuns = 20;
+constexpr int kWarmUp = 2;
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+QString stage() { return QStringLiteral(ORVANTA_STAGE_DIR); }
+
+// A private installation folder: the staged bank and settings, two questions.
+QStringList prepare(const QString& dir)
+{
+    QDir().mkpath(dir + "/data");
+    QFile::copy(stage() + "/data/qmzt.db", dir + "/data/qmzt.db");
+    QFile::copy(stage() + "/orvanta.ini", dir + "/orvanta.ini");
+    InstallDir::set(dir);
+    Connection c;
+    c.useBank();
+    Query q(c);
+    q.setSql(QStringLiteral("select * from sbsti order by id"));
+    q.activate();
+    QStringList ths;
+    while (!q.eof() && ths.size() < 2) {
+        ths << q.fieldText(QStringLiteral("th")).trimmed();
+        q.next();
+    }
+    q.deactivate();
+    const QString qm = QFileInfo(stage() + "/qmti/qm").canonicalFilePath();
+    for (const QString& th : ths) {
+        const QString folder = dir + "/qmti/Internet" + th;
+        QDir().mkpath(folder);
+        QFile::link(qm, folder + "/qm");
+        QFile::copy(stage() + "/qmti/Internet" + th + "/task.ini", folder + "/task.ini");
+        q.setSql(QStringLiteral("select * from sbsti where th=?"), {th});
+        q.activate();
+        q.edit();
+        q.setField(QStringLiteral("dqwz"), QStringLiteral("0"));
+        q.setField(QStringLiteral("jc"), QString());
+        q.post();
+        q.deactivate();
+    }
+    return ths;
+}
+
+// Start of a bare question program to its window mapped, in ms; -1 on failure.
+double bareRun(const QString& program)
+{
+    QProcess process;
+    QElapsedTimer t;
+    double ms = -1;
+    const quintptr window = platform::foreignWindows().firstMappedTopLevel([&] {
+        t.start();
+        platform::startTiedToParent(process, program);
+    }, 10000);
+    if (window)
+        ms = t.nsecsElapsed() / 1e6;
+    // Let it register and settle, then close it as the host would.
+    QTest::qWait(300);
+    if (window)
+        platform::foreignWindows().requestClose(window);
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    return ms;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QStringList ths = prepare(tmp.path());
+    if (ths.size() < 2) {
+        std::printf("the staged bank has fewer than two questions\n");
+        return 1;
+    }
+
+    // Floor: the program alone.
+    QList<double> floor;
+    for (int i = 0; i < kRuns + kWarmUp; ++i) {
+        const double ms = bareRun(tmp.path() + "/qmti/Internet" + ths[i % 2] + "/qm");
+        Connection c;
+        c.useBank();
+        Query q(c);
+        q.setSql(QStringLiteral("update sbsti set jc='' where th=? or th=?"), {ths[0], ths[1]});
+        q.execute();
+        if (ms >= 0 && i >= kWarmUp)
+            floor << ms;
+    }
+
+    // Host: a form with an 800 x 600 panel switching between the two questions.
+    QWidget form;
+    form.setWindowFlag(Qt::FramelessWindowHint);
+    form.resize(1000, 660);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(199, 0, 800, 600);
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    Connection connection;
+    connection.useBank();
+    QuestionHost host(panel, connection);
+    QList<double> latency;
+    qint64 cpuUs = 0, wallUs = 0;
+    int failures = 0;
+    for (int i = 0; i < kRuns + kWarmUp; ++i) {
+        if (!host.OpenQuestionProgram(ths[i % 2].toInt())) {
+            ++failures;
+            continue;
+        }
+        QTest::qWait(300);   // the learner looks at the question
+        if (i < kWarmUp)
+            continue;
+        latency << host.lastTiming().launchToEmbeddedUs / 1000.0;
+        cpuUs += host.lastTiming().waitCpuUs;
+        wallUs += host.lastTiming().waitWallUs;
+    }
+    host.CloseQuestionProgram();
+
+    const double hostMs = median(latency);
+    const double floorMs = median(floor);
+    std::printf("questions: %s, %s; switches measured: %lld; failed openings: %d\n", qPrintable(ths[0]),
+                qPrintable(ths[1]), (long long)latency.size(), failures);
+    std::printf("host launch-to-embedded, median: %.1f ms\n", hostMs);
+    std::printf("bare qm start-to-exposed (floor), median: %.1f ms\n", floorMs);
+    std::printf("cpu while waiting: %.1f %% of one core\n", wallUs ? 100.0 * cpuUs / wallUs : 0.0);
+    std::printf("ratio: %.2f\n", floorMs > 0 ? hostMs / floorMs : 0.0);
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,355 @@
+// The question host with the real question program and a real bank: launch,
+// wait, embed, close, and every way a question program can let it down.
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+
+#include "app/MessageBox.h"
+#include "bank/Connection.h"
+#include "bank/Query.h"
+#include "bank/QuestionHost.h"
+#include "platform/IniFile.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QProcess>
+#include <QScreen>
+#include <QTextStream>
+#include <QWidget>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+// A small stand-in for a hosting form: magenta around a grey 800 x 600 panel,
+// so that anything of the question window outside the panel would show.
+class DemoHost : public QWidget {
+public:
+    DemoHost()
+    {
+        setWindowFlag(Qt::FramelessWindowHint);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::magenta);
+        setPalette(pal);
+        resize(1000, 700);
+        Panel2 = new QWidget(this);
+        Panel2->setObjectName(QStringLiteral("Panel2"));
+        Panel2->setGeometry(100, 40, 800, 600);
+        Panel2->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
+        Panel2->setPalette(pal);
+        connection.useBank();
+        host = std::make_unique<QuestionHost>(Panel2, connection);
+    }
+    QWidget* Panel2;
+    Connection connection;
+    std::unique_ptr<QuestionHost> host;
+};
+
+// A top-level window of this process that counts close requests.
+class Probe : public QWidget {
+public:
+    Probe()
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(1100, 900, 120, 80);
+    }
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++closes;
+        QWidget::closeEvent(e);
+    }
+};
+
+// Children of this process still alive (question programs not reaped).
+QList<int> childProcesses()
+{
+    QList<int> out;
+    const QString me = QString::number(getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        if (!isPid)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString stat = QString::fromLatin1(f.read(4096));   // proc files report no size
+        const QStringList rest = stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+        if (rest.size() > 1 && rest.at(1) == me)
+            out << pid;
+    }
+    return out;
+}
+
+bool alive(qint64 pid) { return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }
+
+bool anyShownContains(const QString& part)
+{
+    for (const QString& s : MessageBox::shown())
+        if (s.contains(part))
+            return true;
+    return false;
+}
+}  // namespace
+
+class TestQuestionHost : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestInstall> install;
+    std::unique_ptr<DemoHost> demo;
+    platform::ForeignWindowService& windows() { return platform::foreignWindows(); }
+    QString jc(const QString& th) const { return install->value(QStringLiteral("select jc from sbsti where th=?"), {th}); }
+    int setJcCount() const
+    {
+        return install->value(QStringLiteral("select count(*) from sbsti where jc<>''")).toInt();
+    }
+
+    void writeTask(const QString& th, const QString& kind)
+    {
+        IniFile(install->path() + QStringLiteral("qmti/Internet") + th + QStringLiteral("/task.ini"))
+            .writeString(QStringLiteral("Task"), QStringLiteral("Kind"), kind);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        install = std::make_unique<TestInstall>(QStringList{QStringLiteral("host_questions.sql")});
+        QVERIFY(install->isValid());
+        install->linkQuestionPrograms({"101", "102", "103", "104", "105", "106"});
+        writeTask("101", "fixture.complete");
+        writeTask("102", "fixture.complete");
+        writeTask("103", "fixture.silent");
+        writeTask("104", "fixture.crash");
+        writeTask("105", "fixture.stubborn");
+        writeTask("106", "fixture.badid");
+        IniFile(install->path() + QStringLiteral("orvanta.ini"))
+            .writeString(QStringLiteral("Host"), QStringLiteral("QuestionOpenTimeoutSeconds"), QStringLiteral("6"));
+        demo = std::make_unique<DemoHost>();
+        demo->move(0, 0);
+        demo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(demo.get()));
+    }
+
+    void cleanup()
+    {
+        demo->host->CloseQuestionProgram();
+        QTRY_VERIFY(childProcesses().isEmpty());
+        QCOMPARE(setJcCount(), 0);
+        MessageBox::clearShown();
+    }
+
+    void cleanupTestCase()
+    {
+        demo.reset();
+        install.reset();
+    }
+
+    void embedsClippedAndTakesKeys()
+    {
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(101));
+        QCOMPARE(host.js, 101);
+        QVERIFY(host.hwndnotepad != 0);
+        QCOMPARE(host.aa, host.hwndnotepad);
+        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
+
+        const auto info = windows().info(host.hwndnotepad);
+        QVERIFY(info.exists);
+        QCOMPARE(info.parent, quintptr(demo->Panel2->winId()));
+        const qreal dpr = demo->Panel2->devicePixelRatioF();
+        QCOMPARE(info.geometry, QRect(0, 0, qRound(900 * dpr), qRound(700 * dpr)));
+        QVERIFY(info.viewable);
+
+        // The panel clips the window: right of and below the panel the host's own colour shows.
+        QTest::qWait(200);
+        const QImage screen = demo->screen()->grabWindow(0).toImage();
+        const QPoint panelTopLeft = demo->Panel2->mapToGlobal(QPoint(0, 0)) * dpr;
+        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)), QColor(Qt::magenta));
+        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))), QColor(Qt::magenta));
+        QVERIFY(screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
+
+        // Typed keys reach the question window.
+        QTRY_COMPARE(windows().inputFocus(), quintptr(host.hwndnotepad));
+        const int keys = windows().countKeyPresses(host.hwndnotepad, [] {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("abc")});
+        }, 300);
+        QVERIFY2(keys >= 3, qPrintable(QString::number(keys)));
+    }
+
+    void nextOpeningClosesTheRunningOne()
+    {
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(101));
+        const qint64 first = host.processId();
+        const unsigned long firstWindow = host.hwndnotepad;
+        QVERIFY(alive(first));
+
+        QVERIFY(host.OpenQuestionProgram(102));
+        QVERIFY(!alive(first));
+        QVERIFY(jc("101").isEmpty());
+        QCOMPARE(jc("102"), QString::number(host.hwndnotepad));
+        QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
+        if (host.hwndnotepad != firstWindow)
+            QVERIFY(!windows().exists(firstWindow));
+        QCOMPARE(childProcesses().size(), 1);
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void reopeningTheRunningQuestion()
+    {
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(101));
+        const qint64 first = host.processId();
+        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.processId() != first);
+        QVERIFY(!alive(first));
+        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
+        QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
+        QCOMPARE(childProcesses().size(), 1);
+    }
+
+    void firstOpeningSendsNoCloseRequest()
+    {
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        DemoHost fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.host->aa = probe.winId();   // whatever aa holds, the first opening closes nothing
+        QVERIFY(fresh.host->OpenQuestionProgram(102));
+        QTest::qWait(100);
+        QCOMPARE(probe.closes, 0);
+        QVERIFY(probe.isVisible());
+        // The probe does notice a close request when one comes.
+        windows().requestClose(probe.winId());
+        QTRY_COMPARE(probe.closes, 1);
+        fresh.host->CloseQuestionProgram();
+    }
+
+    void registeredWindowIsEmbeddedAtOnce()
+    {
+        // jc already holds a live window at the first read: no further attempt.
+        auto probe = std::make_unique<Probe>();
+        probe->show();
+        QVERIFY(QTest::qWaitForWindowExposed(probe.get()));
+        const quintptr window = probe->winId();
+        install->exec(QStringLiteral("update sbsti set jc=? where th=?"), {QString::number(window), QStringLiteral("103")});
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(103));
+        QCOMPARE(host.lastTiming().attempts, 0);
+        QCOMPARE(host.hwndnotepad, (unsigned long)window);
+        QCOMPARE(windows().info(window).parent, quintptr(demo->Panel2->winId()));
+        // Its program never answers the close request of that window: it is ended.
+        host.CloseQuestionProgram();
+        QVERIFY(!host.running());
+        probe.reset();
+        MessageBox::clearShown();
+    }
+
+    void staleWindowIdIsNotEmbedded()
+    {
+        // An id left by a run that died: wait for the new run's own id.
+        install->exec(QStringLiteral("update sbsti set jc='4194303' where th='101'"));
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.hwndnotepad != 4194303);
+        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
+    }
+
+    void failingProgramsLeaveTheFormUsable_data()
+    {
+        QTest::addColumn<int>("th");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("never registers") << 103 << false << QStringLiteral("未能启动");
+        QTest::newRow("crashes") << 104 << false << QStringLiteral("意外退出");
+        QTest::newRow("writes a non-number") << 106 << false << QStringLiteral("窗口信息无效");
+        QTest::newRow("no question program") << 107 << false << QStringLiteral("找不到本题的题目程序");
+        QTest::newRow("ignores the close request") << 105 << true << QStringLiteral("没有响应关闭请求");
+    }
+
+    void failingProgramsLeaveTheFormUsable()
+    {
+        QFETCH(int, th);
+        QFETCH(bool, opens);
+        QFETCH(QString, notice);
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.OpenQuestionProgram(101));
+        MessageBox::clearShown();
+
+        QCOMPARE(host.OpenQuestionProgram(th), opens);
+        if (!opens) {
+            QVERIFY(!host.running());
+            QCOMPARE(childProcesses().size(), 0);
+            QVERIFY(jc(QString::number(th)).isEmpty());
+        }
+        // The form goes on: the next question opens.
+        QVERIFY(host.OpenQuestionProgram(102));
+        QCOMPARE(childProcesses().size(), 1);
+        QVERIFY2(anyShownContains(notice), qPrintable(MessageBox::shown().join(QLatin1Char('|'))));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(jc(QString::number(th)).isEmpty());
+        QCOMPARE(setJcCount(), 1);
+    }
+
+    void idleFlagReturnsAfterAnError()
+    {
+        int dd = 1;
+        try {
+            QuestionHost::IdleGuard idle(dd);
+            QVERIFY(bool(idle));
+            QCOMPARE(dd, 0);
+            QuestionHost::IdleGuard second(dd);
+            QVERIFY(!second);   // a second click while opening does nothing
+            Connection broken;
+            broken.setDatabase(install->path() + QStringLiteral("data/missing.db"), QStringLiteral("x"));
+            QWidget panel;
+            QuestionHost host(&panel, broken);
+            host.OpenQuestionProgram(101);
+            QFAIL("a missing bank must raise");
+        } catch (const std::exception&) {
+        }
+        QCOMPARE(dd, 1);
+    }
+
+    void inputMethodsWithoutEngines()
+    {
+        // This machine has no input method engine: English only.
+        QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice), QStringList{QStringLiteral("英文输入法")});
+        QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Exam), QStringList{QStringLiteral("英文")});
+        Connection c;
+        c.useBank();
+        Query q(c);
+        QVERIFY(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QStringLiteral("英文输入法")).isEmpty());
+        QCOMPARE(install->value(QStringLiteral("select count(*) from srf")), QStringLiteral("0"));
+        QCOMPARE(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("英文")), QStringLiteral("英文输入法"));
+        QCOMPARE(install->value(QStringLiteral("select srf from srf")), QStringLiteral("英文输入法"));
+    }
+
+    void twentySwitchesInARow()
+    {
+        QuestionHost& host = *demo->host;
+        for (int i = 0; i < 20; ++i) {
+            const int th = i % 2 ? 102 : 101;
+            QVERIFY2(host.OpenQuestionProgram(th), qPrintable(QStringLiteral("switch %1").arg(i)));
+            QCOMPARE(jc(QString::number(th)), QString::number(host.hwndnotepad));
+            QCOMPARE(setJcCount(), 1);
+            QCOMPARE(childProcesses().size(), 1);
+            QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
+        }
+        QVERIFY(MessageBox::shown().isEmpty());
+        host.CloseQuestionProgram();
+        QCOMPARE(setJcCount(), 0);
+        QCOMPARE(childProcesses().size(), 0);
+    }
+};
+
+ORVANTA_TEST_MAIN(TestQuestionHost)
+#include "tst_questionhost.moc"
