@@ -1221,8 +1221,11 @@ int main(int argc, char** argv)
         contactSheet(args.at(3));
         return 0;
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
-        std::fprintf(stderr, "drawart: warning: font \"Noto Sans CJK SC\" not found (fonts-noto-cjk)\n");
+    // Without the font every Chinese word would come out as empty boxes.
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
+        std::fprintf(stderr, "drawart: font \"Noto Sans CJK SC\" not found (install fonts-noto-cjk)\n");
+        return 1;
+    }
 
     const QImage main = drawMain();
     save(main, QStringLiteral("main.jpg"));
