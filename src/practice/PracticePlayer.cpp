@@ -166,9 +166,11 @@ void Tsbs::buildControls()
     imeLabel->setObjectName(QStringLiteral("Label3"));
     imeLabel->setGeometry(23, 13, 62, 20);
     imeLabel->setFont(PracticeLook::tahoma(13));
+    imeLabel->setStyleSheet(QStringLiteral("background:transparent;"));
     ComboBox1 = new QComboBox(Panel4);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(88, 10, 126, 24);
+    ComboBox1->setFont(PracticeLook::tahoma(13));
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
     connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
     BitBtn1 = barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
@@ -356,10 +358,12 @@ void Tsbs::ShowQuestionPad()
     Panel3->show();
     Panel3->raise();
     if (bs == 1) {
+        // Read first: a failed read leaves the pad to be built at the next try.
+        const int count = int(readPaper().size());
         bs = 0;
         QuestionPad::Layout layout;
         layout.leftStep = wrongQuestionMode() ? 35 : 34;
-        QuestionPad::build(Panel3, int(readPaper().size()), layout, [this](int p) { ChooseFromPad(p); }, RzBitBtn1);
+        QuestionPad::build(Panel3, count, layout, [this](int p) { ChooseFromPad(p); }, RzBitBtn1);
         Image6->raise();
     }
     recolourPad();

@@ -1,0 +1,704 @@
+// Guided practice end to end: the main window, the chapter browser, the
+// question chooser and the practice player driven through their widgets, with
+// the real question program qm embedded by the question host.
+#include "app/Forms.h"
+#include "app/ImageArea.h"
+#include "app/MainWindow.h"
+#include "app/MessageBox.h"
+#include "bank/QuestionHost.h"
+#include "bank/Settings.h"
+#include "common/TestInstall.h"
+#include "common/TestMain.h"
+#include "platform/IniFile.h"
+#include "platform/Platform.h"
+#include "practice/ChapterBrowser.h"
+#include "practice/NoticeBox.h"
+#include "practice/PracticePlayer.h"
+#include "practice/QuestionChooser.h"
+#include "practice/QuestionPad.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+const QString kChapter1 = QStringLiteral("第1章 基本操作");
+const QString kFirst = QStringLiteral("已经是第一道题了!");
+const QString kLast = QStringLiteral("已经是最后一道题了!");
+const QString kBusy = QStringLiteral("请您关闭正在做的题!");
+
+class FakeNetwork final : public platform::NetworkService {
+public:
+    bool online = false;
+    int checks = 0;
+    void checkConnection(const QString&, int, std::function<void(bool)> done) override
+    {
+        ++checks;
+        const bool answer = online;
+        QTimer::singleShot(0, [done, answer] { done(answer); });
+    }
+    bool connected() override { return online; }
+};
+
+class FakeShell final : public platform::ShellService {
+public:
+    QStringList opened;
+    void openAddress(const QString& address) override { opened << address; }
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+};
+
+class FakeInputMethods final : public platform::InputMethodService {
+public:
+    QStringList names;
+    QStringList installed() override { return names; }
+    bool activate(const QString&) override { return true; }
+    void activateDefault() override {}
+};
+}  // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestInstall> m_install;
+    FakeNetwork m_network;
+    FakeShell m_shell;
+    FakeInputMethods m_inputs;
+
+    Tmain* main() { return Forms::main; }
+    Tsbsjx* browser() { return Forms::main->sbsjx; }
+    Tsbs* player() { return Forms::main->sbs; }
+    TestInstall& bank() { return *m_install; }
+
+    QString one(const QString& sql, const QVariantList& params = {}) { return bank().value(sql, params); }
+    QStringList chapterColumn(const QString& column, const QString& chapter = kChapter1)
+    {
+        return bank().column(QStringLiteral("select %1 from sbsti where list=? order by id").arg(column), {chapter});
+    }
+    static QStringList blanks(int n) { return QStringList(n, QString()); }
+    static QStringList ones(int n) { return QStringList(n, QStringLiteral("1")); }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void clickChapter(int row)
+    {
+        QListWidget* list = browser()->ListBox1;
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void selectQuestion(int row)
+    {
+        QTreeWidget* list = browser()->ListView1;
+        const QRect r = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QStringList listColumn(QTreeWidget* list, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(column);
+        return out;
+    }
+    QStringList notices()
+    {
+        QStringList out;
+        for (const QString& s : MessageBox::shown())
+            if (s == kFirst || s == kLast || s == kBusy || s.startsWith(QStringLiteral("本章")) || s.startsWith(QStringLiteral("暂无")))
+                out << s;
+        return out;
+    }
+    // Starts practice with the browser's "开始练习"; the first question is open when it returns.
+    void start()
+    {
+        click(browser()->BitBtn2);
+        QVERIFY(player());
+        QCOMPARE(main()->ctbh, 0);
+        QCOMPARE(main()->f6, 1);
+    }
+    // The chooser answers with these rows ticked and its "开始练习".
+    void chooseAndStart(const QList<int>& rows)
+    {
+        MessageBox::answerNext([this, rows](QDialog* d) {
+            auto* chooser = qobject_cast<Txzlxt*>(d);
+            if (!chooser)
+                return int(QDialog::Rejected);
+            chooser->show();   // runs FillChooser as the modal run would
+            for (int r : rows)
+                chooser->ListView1->topLevelItem(r)->setCheckState(0, Qt::Checked);
+            click(chooser->Button3);
+            return chooser->result();
+        });
+        click(browser()->BitBtn1);
+    }
+    void taskKind(int th, const QString& kind)
+    {
+        QFile f(bank().path() + QStringLiteral("qmti/Internet%1/task.ini").arg(th));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Task]\nKind=%1\n").arg(kind).toUtf8());
+    }
+    QString position() { return player()->Label1->text(); }
+    void drag(QWidget* handle, const QPoint& by)
+    {
+        const QPoint from = handle->mapToGlobal(QPoint(300, 10));
+        const auto send = [handle](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, handle->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+    }
+
+private slots:
+    void init()
+    {
+        m_install = std::make_unique<TestInstall>(QStringList{QStringLiteral("practice.sql")});
+        QVERIFY(m_install->isValid());
+        m_install->linkQuestionPrograms();
+        m_network.online = false;
+        m_network.checks = 0;
+        m_shell.opened.clear();
+        m_inputs.names.clear();
+        platform::setNetwork(&m_network);
+        platform::setShell(&m_shell);
+        platform::setInputMethods(&m_inputs);
+        MessageBox::clearShown();
+        Forms::createAll();
+        main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main()));
+        QVERIFY(browser());
+        QCOMPARE(main()->xs, 2);
+    }
+    void cleanup()
+    {
+        Forms::destroyAll();
+        platform::setNetwork(nullptr);
+        platform::setShell(nullptr);
+        platform::setInputMethods(nullptr);
+        m_install.reset();
+    }
+
+    void browserListsChapters()
+    {
+        Tsbsjx* b = browser();
+        QCOMPARE(b->ListBox1->count(), 3);
+        QCOMPARE(b->ListBox1->currentRow(), 0);
+        QCOMPARE(b->listti, kChapter1);
+        QCOMPARE(listColumn(b->ListView1, 0),
+                 (QStringList{"101", "102", "103", "104", "105", "106", "107"}));
+        QCOMPARE(b->ListView1->topLevelItem(1)->text(2), QStringLiteral(" 已完成 "));   // shown as stored
+        QCOMPARE(b->ListView1->currentItem(), b->ListView1->topLevelItem(0));
+        QCOMPARE(b->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
+        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共7道题\n101代表第1章第一题"));
+        // Every question program is told it runs in guided practice.
+        QCOMPARE(bank().column("select dqwz from sbsti"), QStringList(8, QStringLiteral("0")));
+        // The chapter name with blanks around it is looked up trimmed.
+        clickChapter(1);
+        QCOMPARE(b->listti, QStringLiteral("第2章 单题"));
+        QCOMPARE(listColumn(b->ListView1, 0), QStringList{"201"});
+        QVERIFY(b->RichEdit2->toPlainText().endsWith(QStringLiteral("201代表第2章第一题")));
+        // Selecting a row shows its requirement.
+        clickChapter(0);
+        selectQuestion(2);
+        QCOMPARE(b->RichEdit1->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
+        QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());   // no check boxes
+    }
+
+    void readOnlyBoxesDropSelection()
+    {
+        for (QTextEdit* box : {browser()->RichEdit1, browser()->RichEdit2}) {
+            box->selectAll();
+            QVERIFY(!box->textCursor().hasSelection());
+            QVERIFY(box->isReadOnly());
+        }
+    }
+
+    void wholeChapterWhenNothingTicked()
+    {
+        start();
+        QCOMPARE(chapterColumn("xz"), ones(7));
+        QCOMPARE(chapterColumn("xzti"), blanks(7));
+        QCOMPARE(chapterColumn("xz", "第2章 单题"), blanks(1));
+        Tsbs* p = player();
+        QCOMPARE(p->js, 101);
+        QCOMPARE(position(), QStringLiteral("题号：101  第1题/共7题"));
+        QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
+        QCOMPARE(p->Label5->text(), kChapter1);
+        QCOMPARE(p->dd, 1);
+        QVERIFY(p->Panel2->isVisible());
+        // The question program runs, embedded in the host panel.
+        QVERIFY(p->host()->running());
+        QVERIFY(p->host()->hwndnotepad != 0);
+        QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->hwndnotepad));
+        QCOMPARE(main()->sbs.data(), p);
+        // The position row for the question programs.
+        QCOMPARE(one("select jl from jl").toInt(), main()->x() + p->Panel2->x() + 9);
+        QCOMPARE(one("select jl1 from jl").toInt(), main()->y() + 108);
+    }
+
+    void startsAtSelectedQuestion()
+    {
+        selectQuestion(2);
+        start();
+        QCOMPARE(player()->js, 103);
+        QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
+    }
+
+    void doubleClickStarts()
+    {
+        QTreeWidget* list = browser()->ListView1;
+        const QRect r = list->visualItemRect(list->topLevelItem(3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(player());
+        QCOMPARE(player()->js, 104);
+    }
+
+    void chooserStartsAtFirstTicked()
+    {
+        chooseAndStart({1, 3});
+        QVERIFY(player());
+        QCOMPARE(chapterColumn("xz"), (QStringList{"", "1", "", "1", "", "", ""}));
+        QCOMPARE(chapterColumn("xzti"), (QStringList{"", "1", "", "1", "", "", ""}));
+        QCOMPARE(player()->js, 102);
+        QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
+        QVERIFY(browser()->checkBoxes());
+        QCOMPARE(browser()->ListView1->currentItem(), browser()->ListView1->topLevelItem(1));
+    }
+
+    void chooserWithNothingTicked()
+    {
+        chooseAndStart({});
+        QVERIFY(player());
+        QCOMPARE(chapterColumn("xz"), ones(7));
+        QCOMPARE(chapterColumn("xzti"), blanks(7));
+        QCOMPARE(player()->js, 101);
+    }
+
+    void chooserButtons()
+    {
+        Txzlxt* c = Forms::xzlxt;
+        c->setBrowser(browser());
+        c->show();
+        QCOMPARE(c->windowTitle(), QStringLiteral("选择练习题"));
+        QCOMPARE(listColumn(c->ListView1, 0), listColumn(browser()->ListView1, 0));
+        QCOMPARE(listColumn(c->ListView1, 2), listColumn(browser()->ListView1, 2));
+        const auto ticks = [c] {
+            QList<bool> t;
+            for (int i = 0; i < c->ListView1->topLevelItemCount(); ++i)
+                t << (c->ListView1->topLevelItem(i)->checkState(0) == Qt::Checked);
+            return t;
+        };
+        QCOMPARE(ticks(), QList<bool>(7, false));
+        click(c->Button1);   // 全选
+        QCOMPARE(ticks(), QList<bool>(7, true));
+        c->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        click(c->Button2);   // 反选
+        QCOMPARE(ticks(), (QList<bool>{true, false, false, false, false, false, false}));
+        click(c->Button4);   // 返回: nothing starts, the browser keeps its plain list
+        QVERIFY(!c->isVisible());
+        QVERIFY(!player());
+        QVERIFY(!browser()->checkBoxes());
+    }
+
+    void navigationAtBothEnds()
+    {
+        chooseAndStart({1, 3});   // paper 102, 104
+        Tsbs* p = player();
+        const qint64 pid = p->host()->processId();
+        click(p->BitBtn2);   // 上一题 on the first question
+        QCOMPARE(notices(), QStringList{kFirst});
+        QVERIFY(!p->BitBtn2->isEnabled());
+        QVERIFY(p->BitBtn3->isEnabled());
+        QCOMPARE(p->js, 102);
+        QCOMPARE(p->host()->processId(), pid);   // the question stays open
+        QCOMPARE(p->dd, 1);
+        // The notice stands over the host panel.
+        QCOMPARE(Forms::tits->pos(), p->mapToGlobal(p->Panel2->pos() + QPoint(450, 350)));
+
+        click(p->BitBtn3);   // 下一题
+        QCOMPARE(p->js, 104);
+        QCOMPARE(position(), QStringLiteral("题号：104  第2题/共2题"));
+        QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开收藏的网页"));
+        QVERIFY(p->BitBtn2->isEnabled());
+        QVERIFY(p->host()->processId() != pid);
+        QCOMPARE(one("select jc from sbsti where th='102'"), QString());   // the first program has closed
+        QVERIFY(p->Panel2->isVisible());
+
+        MessageBox::clearShown();
+        click(p->BitBtn3);   // 下一题 on the last question
+        QCOMPARE(notices(), QStringList{kLast});
+        QVERIFY(!p->BitBtn3->isEnabled());
+        QVERIFY(p->BitBtn2->isEnabled());
+        QCOMPARE(p->js, 104);
+
+        click(p->BitBtn2);
+        QCOMPARE(p->js, 102);
+        QVERIFY(p->BitBtn3->isEnabled());
+        QCOMPARE(p->jsti, 102);
+    }
+
+    void paperOfOneQuestion()
+    {
+        clickChapter(1);
+        start();
+        Tsbs* p = player();
+        QCOMPARE(p->js, 201);
+        QCOMPARE(position(), QStringLiteral("题号：201  第1题/共1题"));
+        QCOMPARE(p->Label5->text(), QStringLiteral(" 第2章 单题 "));
+        const qint64 pid = p->host()->processId();
+        click(p->BitBtn2);
+        click(p->BitBtn3);
+        QCOMPARE(notices(), (QStringList{kFirst, kLast}));
+        QVERIFY(!p->BitBtn2->isEnabled());
+        QVERIFY(!p->BitBtn3->isEnabled());
+        QCOMPARE(p->js, 201);
+        QCOMPARE(p->host()->processId(), pid);
+        QVERIFY(p->host()->running());
+        // A pad choice enables both again.
+        click(p->BitBtn1);
+        click(QuestionPad::button(p->Panel3, 1));
+        QVERIFY(p->BitBtn2->isEnabled());
+        QVERIFY(p->BitBtn3->isEnabled());
+    }
+
+    void padGeometry_data()
+    {
+        QTest::addColumn<int>("xs");
+        QTest::addColumn<int>("step");
+        QTest::newRow("chapter practice") << 2 << 34;
+        QTest::newRow("wrong-question practice") << 4 << 35;
+    }
+    void padGeometry()
+    {
+        QFETCH(int, xs);
+        QFETCH(int, step);
+        if (xs == 4) {
+            bank().exec("update sbsti set xz='1', fw='1' where list=?", {kChapter1});
+            main()->xs = 4;
+            auto* b = new Tsbsjx();
+            main()->sbsjx = b;
+            main()->placeModule(b);
+        }
+        start();
+        Tsbs* p = player();
+        QVERIFY(!p->Panel3->isVisible());
+        QCOMPARE(p->bs, 1);
+        click(p->BitBtn1);
+        QVERIFY(p->Panel3->isVisible());
+        QCOMPARE(p->bs, 0);
+        const QList<QPushButton*> pad = QuestionPad::buttons(p->Panel3);
+        QCOMPARE(pad.size(), 7);
+        for (int i = 0; i < pad.size(); ++i) {
+            QCOMPARE(pad.at(i)->objectName(), QStringLiteral("a%1").arg(i + 1));
+            QCOMPARE(pad.at(i)->text(), QString::number(i + 1));
+            QCOMPARE(pad.at(i)->geometry(), QRect(4 + step * (i % 6), 31 + 30 * (i / 6), 28, 23));
+        }
+        // Built once: closing and showing again keeps the same buttons.
+        click(p->Image6);
+        QVERIFY(!p->Panel3->isVisible());
+        click(p->BitBtn1);
+        QCOMPARE(QuestionPad::buttons(p->Panel3), pad);
+    }
+
+    void padColours()
+    {
+        taskKind(103, QStringLiteral("fixture.complete"));
+        start();
+        Tsbs* p = player();
+        click(p->BitBtn1);
+        using S = QuestionPad::State;
+        const auto states = [p] {
+            QList<S> out;
+            for (QPushButton* b : QuestionPad::buttons(p->Panel3))
+                out << QuestionPad::stateOf(b);
+            return out;
+        };
+        // " 已完成 " with blanks counts as completed.
+        QCOMPARE(states(), (QList<S>{S::Current, S::Done, S::Open, S::Open, S::Open, S::Open, S::Open}));
+        QCOMPARE(QuestionPad::button(p->Panel3, 2)->palette().color(QPalette::Button).rgb(), QColor(0, 0, 255).rgb());
+
+        // A pad choice opens that question; its program writes the completion.
+        click(QuestionPad::button(p->Panel3, 3));
+        QCOMPARE(p->js, 103);
+        QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
+        QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
+        QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Current, S::Open, S::Open, S::Open, S::Open}));
+        QTRY_COMPARE(one("select zt from sbsti where th='103'"), QStringLiteral("已完成"));
+        click(p->BitBtn3);   // the pad is visible: recoloured on the change
+        QCOMPARE(p->js, 104);
+        QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Done, S::Current, S::Open, S::Open, S::Open}));
+
+        // Choosing the current question opens it afresh.
+        const qint64 pid = p->host()->processId();
+        click(QuestionPad::button(p->Panel3, 4));
+        QCOMPARE(p->js, 104);
+        QVERIFY(p->host()->processId() != pid);
+        QVERIFY(p->host()->running());
+    }
+
+    void stopReloadsTheList()
+    {
+        taskKind(101, QStringLiteral("fixture.complete"));
+        chooseAndStart({0, 2});
+        QTRY_COMPARE(one("select zt from sbsti where th='101'"), QStringLiteral("已完成"));
+        Tsbs* p = player();
+        const unsigned long window = p->host()->hwndnotepad;
+        QVERIFY(window != 0);
+        click(p->BitBtn4);   // 停  止
+        QCOMPARE(main()->ctbh, 1);
+        QCOMPARE(main()->f6, 0);
+        QTRY_VERIFY(!player());
+        QCOMPARE(one("select jc from sbsti where th='101'"), QString());
+        Tsbsjx* b = browser();
+        QVERIFY(b->isVisible());
+        QVERIFY(!b->checkBoxes());
+        QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+        QCOMPARE(b->ListView1->topLevelItem(0)->text(2), QStringLiteral("已完成"));
+        QCOMPARE(main()->xs, 2);
+        // The next practice is a fresh player.
+        start();
+        QCOMPARE(player()->bs, 1);
+    }
+
+    void mainWindowRefusesWhilePractising()
+    {
+        start();
+        QWidget* top = player();
+        MessageBox::clearShown();
+        for (int n : {1, 2, 5, 7, 8}) {
+            click(main()->button(n));
+            QCOMPARE(main()->anniu, 3);
+        }
+        click(main()->findChild<ImageArea*>(QStringLiteral("Image12")));   // close area
+        QCOMPARE(notices(), QStringList(6, kBusy));
+        QCOMPARE(main()->button(1)->property("picture").toString(), QStringLiteral("学习计划1.png"));   // pressed picture stays
+        QCOMPARE(main()->button(3)->property("picture").toString(), QStringLiteral("手把手教学1.png"));
+        QVERIFY(top->isVisible());
+        QCOMPARE(main()->Panel3->children().last(), top);
+        QVERIFY(main()->isVisible());
+        QCOMPARE(main()->ctbh, 0);
+    }
+
+    void dragRepublishesOnlyWhilePlayerShown()
+    {
+        QWidget* handle = main()->findChild<ImageArea*>(QStringLiteral("imgTitle"));
+        bank().exec("insert into jl (jl, jl1) values (-1, -1)");
+        drag(handle, QPoint(30, 20));
+        QTest::qWait(300);
+        QCOMPARE(one("select jl from jl"), QStringLiteral("-1"));   // no player: nothing written
+
+        start();
+        const QPoint before = main()->pos();
+        drag(handle, QPoint(-40, 25));
+        QTRY_COMPARE(main()->pos(), before + QPoint(-40, 25));
+        QTRY_COMPARE(one("select jl from jl").toInt(), main()->x() + 199 + 9);
+        QCOMPARE(one("select jl1 from jl").toInt(), main()->y() + 108);
+        QCOMPARE(bank().column("select jl from jl").size(), 1);
+
+        click(player()->BitBtn4);
+        QTRY_VERIFY(!player());
+        bank().exec("update jl set jl=-2, jl1=-2");
+        drag(handle, QPoint(10, 10));
+        QTest::qWait(300);
+        QCOMPARE(one("select jl from jl"), QStringLiteral("-2"));
+    }
+
+    void wrongQuestionPractice()
+    {
+        // The last exam left 102 and 201 wrong; 103 was solved (xz cleared), 104 never opened.
+        bank().exec("update sbsti set dqwz='2'");
+        bank().exec("update sbsti set xz='1', fw='1', dqwz='2' where th in ('102','201')");
+        bank().exec("update sbsti set xz='1', fw='', dqwz='2' where th='104'");
+        main()->xs = 4;
+        QPointer<Tsbsjx> b = new Tsbsjx();
+        main()->placeModule(b);
+        QCOMPARE(b->ListBox1->count(), 1);
+        QCOMPARE(b->ListBox1->item(0)->text(), QStringLiteral("错题练习"));
+        QCOMPARE(listColumn(b->ListView1, 0), (QStringList{"102", "201"}));
+        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共2道题\n101代表第1章第一题"));
+        QCOMPARE(one("select dqwz from sbsti where th='101'"), QStringLiteral("2"));   // untouched here
+
+        // Ticks in the chooser make no difference; the browser's selection neither.
+        MessageBox::answerNext([this](QDialog* d) {
+            auto* c = qobject_cast<Txzlxt*>(d);
+            c->show();
+            c->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+            click(c->Button3);
+            return c->result();
+        });
+        click(b->BitBtn1);
+        Tsbs* p = player();
+        QVERIFY(p);
+        QCOMPARE(p->js, 102);
+        QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
+        QCOMPARE(p->Label5->text(), QStringLiteral("错题练习"));
+        QCOMPARE(bank().column("select dqwz from sbsti where xz='1' order by id"), (QStringList{"0", "0", "0"}));
+        QCOMPARE(chapterColumn("xzti"), (QStringList{"", "", "", "", "", "", ""}));
+
+        click(p->BitBtn3);
+        QCOMPARE(p->js, 201);
+        MessageBox::clearShown();
+        click(p->BitBtn3);
+        QCOMPARE(notices(), QStringList{kLast});
+        QCOMPARE(p->js, 201);
+        click(p->BitBtn2);
+        QCOMPARE(p->js, 102);
+
+        click(p->BitBtn4);
+        QCOMPARE(main()->xs, 8);
+        QCOMPARE(main()->ctbh, 1);
+        QTRY_VERIFY(!player());
+        QTRY_VERIFY(!b);   // the browser of wrong-question practice is closed too
+    }
+
+    void restartClearsStatus()
+    {
+        bank().exec("update sbsti set zt='已完成', dycs='1' where th in ('101','201')");
+        clickChapter(0);
+        click(browser()->BitBtn3);   // 重新学习
+        QCOMPARE(chapterColumn("zt"), blanks(7));
+        QCOMPARE(chapterColumn("dycs"), blanks(7));
+        QCOMPARE(listColumn(browser()->ListView1, 2), blanks(7));
+        QCOMPARE(one("select zt from sbsti where th='201'"), QStringLiteral("已完成"));   // other chapters keep theirs
+    }
+
+    void emptyChapter()
+    {
+        clickChapter(2);
+        Tsbsjx* b = browser();
+        QCOMPARE(b->ListView1->topLevelItemCount(), 0);
+        QVERIFY(!b->ListView1->currentItem());
+        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共0道题\n301代表第3章第一题"));
+        MessageBox::clearShown();
+        click(b->BitBtn2);
+        QCOMPARE(notices(), QStringList{QStringLiteral("本章暂无题目，请选择其他章节。")});
+        QCOMPARE(main()->ctbh, 1);
+        QCOMPARE(main()->f6, 0);
+        QTRY_VERIFY(!player());
+        // The browser is usable again, and so is the main window.
+        QVERIFY(b->isVisible());
+        clickChapter(0);
+        QCOMPARE(b->ListView1->topLevelItemCount(), 7);
+        start();
+        QCOMPARE(player()->js, 101);
+    }
+
+    void idleAgainAfterDatabaseError()
+    {
+        start();
+        Tsbs* p = player();
+        const QString bankFile = p->query().connection().databasePath();
+        p->query().connection().setDatabase(bank().path() + QStringLiteral("data/missing.db"), QString());
+        MessageBox::clearShown();
+        click(p->BitBtn3);   // the error box reports it; the player stays usable
+        QCOMPARE(p->dd, 1);
+        QVERIFY(!MessageBox::shown().isEmpty());
+        QVERIFY(p->Panel2->isVisible());
+        QCOMPARE(p->js, 101);
+        click(p->BitBtn1);   // the pad cannot be read now ...
+        QCOMPARE(p->dd, 1);
+        QVERIFY(QuestionPad::buttons(p->Panel3).isEmpty());
+        p->query().connection().useBank();
+        QCOMPARE(p->query().connection().databasePath(), bankFile);
+        click(p->BitBtn3);
+        QCOMPARE(p->js, 102);
+        click(p->BitBtn1);   // ... and is built once it can
+        QCOMPARE(QuestionPad::buttons(p->Panel3).size(), 7);
+        QCOMPARE(QuestionPad::stateOf(QuestionPad::button(p->Panel3, 2)), QuestionPad::State::Current);
+    }
+
+    void navigationIgnoredWhileOpening()
+    {
+        start();
+        Tsbs* p = player();
+        click(p->BitBtn1);
+        p->BitBtn3->setEnabled(false);
+        p->dd = 0;   // as during an opening
+        click(p->BitBtn2);
+        click(QuestionPad::button(p->Panel3, 4));
+        QCOMPARE(p->js, 101);
+        QVERIFY(p->BitBtn3->isEnabled());   // a pad click still enables both
+        p->dd = 1;
+    }
+
+    void inputMethods_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("none installed") << QStringList{} << QString();
+        QTest::newRow("pinyin") << QStringList{QStringLiteral("中文 (拼音)")} << QStringLiteral("中文 (拼音)");
+    }
+    void inputMethods()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, stored);
+        m_inputs.names = installed;
+        start();
+        QComboBox* box = player()->ComboBox1;
+        QCOMPARE(box->currentText(), QStringLiteral("英文输入法"));
+        QCOMPARE(box->count(), installed.size() + 1);
+        box->setCurrentIndex(box->count() - 1);
+        emit box->textActivated(box->currentText());
+        QCOMPARE(one("select srf from srf"), stored);
+    }
+
+    void linksOpenTheVendorSite()
+    {
+        click(browser()->Label1);
+        click(browser()->Label2);
+        start();
+        click(player()->Label2);
+        click(player()->Label4);
+        QCOMPARE(m_shell.opened, QStringList(4, QStringLiteral("http://www.orvanta.cn/")));
+    }
+
+    void newsViewOffline()
+    {
+        QCOMPARE(m_network.checks, 1);
+        QTest::qWait(50);
+        Tsbsjx* b = browser();
+        QVERIFY(!b->WebBrowser1 || !b->WebBrowser1->isVisible());
+    }
+
+    void newsViewOnline()
+    {
+        const QString page = bank().path() + QStringLiteral("news.html");
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body style='margin:8px;border:2px solid red;padding:4px'><p>最新资讯</p></body></html>");
+        f.close();
+        QVERIFY(IniFile(Settings::filePath())
+                    .writeString(QStringLiteral("Vendor"), QStringLiteral("NewsAddress"), QUrl::fromLocalFile(page).toString()));
+        m_network.online = true;
+        main()->guidedPractice();
+        Tsbsjx* b = browser();
+        QTRY_VERIFY(b->WebBrowser1 && b->WebBrowser1->isVisible());
+        QCOMPARE(b->WebBrowser1->geometry(), QRect(824, 539, 168, 97));
+        QVariant styled;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            b->WebBrowser1->page()->runJavaScript(
+                "({scroll: document.body.getAttribute('scroll'), overflow: document.body.style.overflow,"
+                " margin: document.body.style.margin, padding: document.body.style.padding,"
+                " border: document.body.style.borderStyle})",
+                [&styled](const QVariant& v) { styled = v; });
+            QTest::qWait(50);
+            return styled.toMap().value("scroll").toString() == QLatin1String("no");
+        }()), 15000);
+        const QVariantMap s = styled.toMap();
+        QCOMPARE(s.value("overflow").toString(), QStringLiteral("hidden"));
+        QCOMPARE(s.value("margin").toString(), QStringLiteral("0px"));
+        QCOMPARE(s.value("padding").toString(), QStringLiteral("0px"));
+        QCOMPARE(s.value("border").toString(), QStringLiteral("none"));
+    }
+};
+
+ORVANTA_TEST_MAIN(TestPractice)
+#include "tst_practice.moc"
