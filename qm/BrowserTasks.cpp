@@ -4,6 +4,8 @@
 #include "browser/BrowserTask.h"
 #include "browser/SimulatedSites.h"
 
+#include <QUrl>
+
 namespace {
 using Check = BrowserTask::Check;
 
@@ -72,8 +74,22 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
 
 bool searched(const BrowserState& s, const TaskDefinition& t)
 {
+    // Following a result afterwards does not undo the search.
     const QString k = t.value(QStringLiteral("Keyword")).trimmed();
-    return !k.isEmpty() && s.searches.contains(k) && SimulatedSites::searchKeyword(s.currentAddress) == k;
+    return !k.isEmpty() && s.searches.contains(k);
+}
+
+// The site is open: its page, or for a site's front page any page of that site.
+bool visiting(const BrowserState& s, const TaskDefinition& t)
+{
+    const QString wanted = normalizeAddress(t.value(QStringLiteral("Address")));
+    if (wanted.isEmpty())
+        return false;
+    if (normalizeAddress(s.currentAddress) == wanted)
+        return true;
+    const QUrl want(wanted);
+    const QUrl now(normalizeAddress(s.currentAddress));
+    return want.path() == QLatin1String("/") && !want.hasQuery() && now.host() == want.host() && !now.host().isEmpty();
 }
 
 void add(const char* name, Check check)
@@ -102,9 +118,7 @@ void registerBrowserKinds()
     add("browser.statusbar", [](const BrowserState& s, const TaskDefinition& t) {
         return s.statusBarVisible == (t.intValue(QStringLiteral("Visible"), 1) != 0);
     });
-    add("browser.visit", [](const BrowserState& s, const TaskDefinition& t) {
-        return sameAddress(s.currentAddress, t.value(QStringLiteral("Address")));
-    });
+    add("browser.visit", visiting);
     add("browser.favorite", favorite);
     add("browser.favfolder", [](const BrowserState& s, const TaskDefinition& t) {
         return folderItems(s, t.value(QStringLiteral("Folder")).trimmed()) != nullptr

@@ -6,7 +6,7 @@ BrowserState::BrowserState()
 {
     settings.homePage = defaultHomePage();
     for (const QString& zone : securityZones())
-        settings.securityLevels.insert(zone, zone == QLatin1String("受限制的站点") ? 0 : 1);
+        settings.securityLevels.insert(zone, zone == QStringLiteral("受限制的站点") ? 0 : 1);
     for (const auto& [category, options] : advancedOptions())
         for (const QString& o : options)
             settings.advanced.insert(o, true);
@@ -63,9 +63,9 @@ QStringList BrowserState::saveTypes()
 
 QString BrowserState::extensionOf(const QString& saveType)
 {
-    if (saveType == QLatin1String("Web 档案，单一文件"))
+    if (saveType == QStringLiteral("Web 档案，单一文件"))
         return QStringLiteral(".mht");
-    if (saveType == QLatin1String("文本文件"))
+    if (saveType == QStringLiteral("文本文件"))
         return QStringLiteral(".txt");
     return QStringLiteral(".htm");
 }

@@ -217,7 +217,7 @@ QWidget* InternetOptionsDialog::securityPage()
     });
     connect(deflt, &QPushButton::clicked, this, [this] {
         if (auto* item = m_zones->currentItem())
-            m_zoneLevel->setValue(item->text() == QLatin1String("受限制的站点") ? 0 : 1);
+            m_zoneLevel->setValue(item->text() == QStringLiteral("受限制的站点") ? 0 : 1);
     });
     showZone();
     return page;

@@ -13,9 +13,9 @@
 namespace {
 QString patternOf(const QString& type)
 {
-    if (type == QLatin1String("Web 档案，单一文件"))
+    if (type == QStringLiteral("Web 档案，单一文件"))
         return type + QStringLiteral(" (*.mht)");
-    if (type == QLatin1String("文本文件"))
+    if (type == QStringLiteral("文本文件"))
         return type + QStringLiteral(" (*.txt)");
     return type + QStringLiteral(" (*.htm;*.html)");
 }

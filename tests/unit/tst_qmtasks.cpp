@@ -133,8 +133,10 @@ void search(TaskSimulation* s, const QString& keyword)
     QTest::mouseClick(browserOf(s)->findChild<QToolBar*>(QStringLiteral("StandardButtons"))
                           ->widgetForAction(child<QAction>(s, "Search")),
                       Qt::LeftButton);
+    auto* go = child<QPushButton>(s, "SearchGo");
+    QTRY_VERIFY(go->isVisible() && child<QWidget>(s, "ExplorerBar")->width() > go->width());   // laid out
     child<QLineEdit>(s, "SearchText")->setText(keyword);   // keyClicks types Latin-1 only
-    QTest::mouseClick(child<QPushButton>(s, "SearchGo"), Qt::LeftButton);
+    QTest::mouseClick(go, Qt::LeftButton);
 }
 
 void compose(std::function<void(QDialog*)> fill)
@@ -189,6 +191,10 @@ QMap<QString, Driver>& drivers()
     d["link tsinghua"] = [](TaskSimulation* s) { browserOf(s)->navigate(QStringLiteral("http://www.orvanta.cn/"));
         // the link on the start page, as clicked
         emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.tsinghua.edu.cn/"))); };
+    d["edu article"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.edu.cn"));
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.edu.cn/news/1.html")));
+    };
     d["size larger"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize1"); };
     d["size largest"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize0"); };
     d["status off"] = [](TaskSimulation* s) { trigger(s, "ActionStatusBar"); };
@@ -333,6 +339,10 @@ QMap<QString, Driver>& drivers()
         organize(s, QStringLiteral("中国天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::No); });
     };
     d["search exam"] = [](TaskSimulation* s) { search(s, QStringLiteral("计算机等级考试")); };
+    d["search exam, follow result"] = [](TaskSimulation* s) {
+        search(s, QStringLiteral("计算机等级考试"));
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.edu.cn/")));
+    };
     d["search weather"] = [](TaskSimulation* s) { search(s, QStringLiteral("天气预报")); };
     d["save nlc docs all"] = [](TaskSimulation* s) {
         typeAddress(s, QStringLiteral("www.nlc.cn"));
@@ -636,6 +646,7 @@ void TestQmTasks::kinds_data()
         QTest::newRow(QByteArray(name).append(": not done")) << kind << keys << QString::fromUtf8(bad) << false;
     };
     both("visit", "browser.visit", edu, "type edu", "type pku");
+    both("visit, then an article of the site", "browser.visit", edu, "edu article", "type pku");
     both("visit by link", "browser.visit", "Address=http://www.tsinghua.edu.cn", "link tsinghua", "nothing");
     both("text size", "browser.textsize", "Size=较大", "size larger", "size largest");
     both("status bar", "browser.statusbar", "Visible=0", "status off", "nothing");
@@ -661,6 +672,7 @@ void TestQmTasks::kinds_data()
          "move edu to 新闻");
     both("delete favourite", "browser.favdelete", "Name=中国天气网|Folder=新闻", "delete weather yes", "delete weather no");
     both("search", "browser.search", "Keyword=计算机等级考试", "search exam", "search weather");
+    both("search, then a result", "browser.search", "Keyword=计算机等级考试", "search exam, follow result", "search weather");
     both("save page", "browser.saveas", "Address=http://www.nlc.cn|FileName=国家图书馆|Folder=我的文档|Type=网页，全部",
          "save nlc docs all", "save nlc desktop all");
     both("save as text", "browser.saveas", "Address=http://www.weather.com.cn|FileName=天气.txt|Folder=考生文件夹|Type=文本文件",
