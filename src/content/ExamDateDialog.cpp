@@ -20,6 +20,9 @@ Tszsj::Tszsj(QWidget* parent)
     setWindowTitle(QStringLiteral("设置考试时间"));
     setProperty("modalText", QStringLiteral("设置考试时间"));
     setFixedSize(338, 224);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(13);
+    setFont(font);
 
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
