@@ -29,7 +29,9 @@ class QProcess;
 class QuestionHost : public QObject {
     Q_OBJECT
 public:
-    // panel: the host panel (Panel2); it is made a native window.
+    // panel: the host panel (Panel2); it is made a native window. Its native
+    // window must stay while a program is embedded: re-parenting the form then
+    // would destroy the question window with it.
     // connection: the hosting form's own connection to the bank.
     QuestionHost(QWidget* panel, Connection& connection, QObject* parent = nullptr);
     ~QuestionHost() override;   // ends a program still running, boundedly
