@@ -332,7 +332,8 @@ void Tsbsjx::BeginPractice()
         }
     }
 
-    auto* player = new Tsbs(this);   // placed into the main window's module panel
+    // Created in the module panel itself: its host panel becomes a native window there.
+    auto* player = new Tsbs(this, Forms::main->Panel3);
     Forms::main->placeModule(player);
 }
 
