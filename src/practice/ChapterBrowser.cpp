@@ -394,8 +394,24 @@ void Tsbsjx::chooseQuestions()
     MessageBox::exec(Forms::xzlxt);
 }
 
+void Tsbsjx::releaseNews()
+{
+    m_newsReleased = true;
+    if (WebBrowser1) {
+        WebBrowser1->hide();
+        WebBrowser1->deleteLater();
+        WebBrowser1 = nullptr;
+    }
+}
+
 void Tsbsjx::checkNews()
 {
+    // Browsers of earlier presses stay beneath this one: their news pages only cost memory.
+    if (QWidget* panel = parentWidget()) {
+        for (Tsbsjx* older : panel->findChildren<Tsbsjx*>(Qt::FindDirectChildrenOnly))
+            if (older != this)
+                older->releaseNews();
+    }
     QPointer<Tsbsjx> self(this);
     platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
         if (self)
@@ -410,6 +426,8 @@ void Tsbsjx::checkNews()
 
 void Tsbsjx::showNews(bool online)
 {
+    if (m_newsReleased)
+        return;
     if (!online) {
         if (WebBrowser1) {
             WebBrowser1->hide();

@@ -65,10 +65,12 @@ private:
     void checkNews();
     void showNews(bool online);
     void StyleNewsPage();
+    void releaseNews();              // a newer browser covers this one for good
 
     Connection m_connection;
     Query m_query{m_connection};
     bool m_checkBoxes = false;
     bool m_filling = false;          // the chapter list is being filled: no selection handler
     int m_shownRow = -1;             // chapter whose questions are listed
+    bool m_newsReleased = false;     // covered by a newer browser: no news view any more
 };

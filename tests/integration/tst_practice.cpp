@@ -697,6 +697,14 @@ private slots:
         QCOMPARE(s.value("margin").toString(), QStringLiteral("0px"));
         QCOMPARE(s.value("padding").toString(), QStringLiteral("0px"));
         QCOMPARE(s.value("border").toString(), QStringLiteral("none"));
+
+        // A newer browser covers this one for good: its news view goes.
+        QPointer<QWebEngineView> view = b->WebBrowser1;
+        main()->guidedPractice();
+        QVERIFY(browser() != b);
+        QTRY_VERIFY(!view);
+        QVERIFY(!b->WebBrowser1);
+        QTRY_VERIFY(browser()->WebBrowser1 && browser()->WebBrowser1->isVisible());
     }
 };
 
