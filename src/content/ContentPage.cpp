@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -70,6 +71,8 @@ QWebEngineView* ContentPage::createView(QWidget* parent, const QString& objectNa
     auto* page = new ContentWebPage(view);
     page->setBackgroundColor(Qt::white);
     view->setPage(page);
+    // The engine's profile goes with the application; its pages must go first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, page, [page] { delete page; });
     QWebEngineSettings* s = page->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
