@@ -49,9 +49,11 @@ QString askName(QWidget* parent, const QString& title, const QString& label, con
     d.setWindowTitle(title);
     d.setProperty("modalText", title);
     auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(label, &d));
+    auto* caption = new QLabel(label, &d);
+    v->addWidget(caption);
     auto* edit = new QLineEdit(initial, &d);
     edit->setObjectName(QStringLiteral("Name"));
+    caption->setBuddy(edit);
     edit->selectAll();
     v->addWidget(edit);
     auto* bb = okCancel(&d);
@@ -76,12 +78,12 @@ AddFavoriteDialog::AddFavoriteDialog(BrowserState& state, QWidget* parent) : QDi
     intro->setWordWrap(true);
     v->addWidget(intro);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("名称(&N):"), this));
+    row->addWidget(new QLabel(QStringLiteral("名称(N):"), this));
     m_name = new QLineEdit(state.currentTitle, this);
     m_name->setObjectName(QStringLiteral("FavName"));
     row->addWidget(m_name, 1);
     v->addLayout(row);
-    v->addWidget(new QLabel(QStringLiteral("创建到(&I):"), this));
+    v->addWidget(new QLabel(QStringLiteral("创建到(I):"), this));
     auto* row2 = new QHBoxLayout;
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("FavFolders"));

@@ -455,7 +455,7 @@ void InternetBrowser::findInPage()
     d.setWindowTitle(QStringLiteral("查找"));
     d.setProperty("modalText", QStringLiteral("查找"));
     auto* h = new QHBoxLayout(&d);
-    h->addWidget(new QLabel(QStringLiteral("查找内容(&N):"), &d));
+    h->addWidget(new QLabel(QStringLiteral("查找内容(N):"), &d));
     auto* edit = new QLineEdit(&d);
     edit->setObjectName(QStringLiteral("FindText"));
     h->addWidget(edit);

@@ -90,7 +90,7 @@ QWidget* InternetOptionsDialog::generalPage()
     auto* hv = new QVBoxLayout(homeBox);
     hv->addWidget(new QLabel(QStringLiteral("可以更改主页。"), homeBox));
     auto* hrow = new QHBoxLayout;
-    hrow->addWidget(new QLabel(QStringLiteral("地址(&R):"), homeBox));
+    hrow->addWidget(new QLabel(QStringLiteral("地址(R):"), homeBox));
     m_home = new QLineEdit(m_edit.homePage, homeBox);
     m_home->setObjectName(QStringLiteral("HomePage"));
     hrow->addWidget(m_home);
@@ -158,7 +158,7 @@ QWidget* InternetOptionsDialog::generalPage()
     xl->setWordWrap(true);
     xv->addWidget(xl);
     auto* xrow = new QHBoxLayout;
-    xrow->addWidget(new QLabel(QStringLiteral("网页保存在历史记录中的天数(&K):"), histBox));
+    xrow->addWidget(new QLabel(QStringLiteral("网页保存在历史记录中的天数(K):"), histBox));
     m_days = new QSpinBox(histBox);
     m_days->setObjectName(QStringLiteral("HistoryDays"));
     m_days->setRange(0, 999);
@@ -281,11 +281,11 @@ QWidget* InternetOptionsDialog::connectionsPage()
     m_proxy->setChecked(m_edit.proxyEnabled);
     bv->addWidget(m_proxy);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("地址(&E):"), box));
+    row->addWidget(new QLabel(QStringLiteral("地址(E):"), box));
     m_proxyAddress = new QLineEdit(m_edit.proxyAddress, box);
     m_proxyAddress->setObjectName(QStringLiteral("ProxyAddress"));
     row->addWidget(m_proxyAddress, 1);
-    row->addWidget(new QLabel(QStringLiteral("端口(&T):"), box));
+    row->addWidget(new QLabel(QStringLiteral("端口(T):"), box));
     m_proxyPort = new QLineEdit(m_edit.proxyPort, box);
     m_proxyPort->setObjectName(QStringLiteral("ProxyPort"));
     m_proxyPort->setMaximumWidth(70);

@@ -34,7 +34,7 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, QWidget* parent) : QDialog(paren
     setProperty("modalText", QStringLiteral("保存网页"));
     resize(520, 360);
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("保存在(&I):"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("保存在(I):"), this), 0, 0);
     m_location = new QComboBox(this);
     m_location->setObjectName(QStringLiteral("Location"));
     const QIcon dir = style()->standardIcon(QStyle::SP_DirIcon);
@@ -46,7 +46,7 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, QWidget* parent) : QDialog(paren
     m_files->setObjectName(QStringLiteral("Files"));
     m_files->setViewMode(QListView::ListMode);
     g->addWidget(m_files, 1, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("文件名(&N):"), this), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("文件名(N):"), this), 2, 0);
     m_name = new QLineEdit(state.currentTitle, this);
     m_name->setObjectName(QStringLiteral("FileName"));
     g->addWidget(m_name, 2, 1);
@@ -54,7 +54,7 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, QWidget* parent) : QDialog(paren
     saveButton->setObjectName(QStringLiteral("Save"));
     saveButton->setDefault(true);
     g->addWidget(saveButton, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("保存类型(&T):"), this), 3, 0);
+    g->addWidget(new QLabel(QStringLiteral("保存类型(T):"), this), 3, 0);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("SaveType"));
     for (const QString& t : BrowserState::saveTypes())
@@ -63,7 +63,7 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, QWidget* parent) : QDialog(paren
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     g->addWidget(cancel, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("编码(&E):"), this), 4, 0);
+    g->addWidget(new QLabel(QStringLiteral("编码(E):"), this), 4, 0);
     auto* encoding = new QComboBox(this);
     encoding->addItems({QStringLiteral("简体中文(GB2312)"), QStringLiteral("Unicode (UTF-8)")});
     g->addWidget(encoding, 4, 1);

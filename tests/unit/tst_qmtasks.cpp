@@ -35,6 +35,9 @@
 #include <functional>
 #include <memory>
 
+// The trainer's close request: WM_DELETE_WINDOW sent through the X server.
+void sendDeleteWindow(WId window);
+
 namespace {
 using Driver = std::function<void(TaskSimulation*)>;
 
@@ -474,6 +477,7 @@ private slots:
     void kinds_data();
     void kinds();
     void changedAfterRightClearsExamResult();
+    void closeRequestWhileDialogOpen();
 };
 
 void TestQmTasks::launchPath_data()
@@ -741,6 +745,59 @@ void TestQmTasks::changedAfterRightClearsExamResult()
     QVERIFY(p.column("ks", 102).isEmpty());
     QVERIFY(p.column("zt", 102).isEmpty());
 }
+
+void TestQmTasks::closeRequestWhileDialogOpen()
+{
+    // Qt drops a close request for a window behind a modal dialog; the
+    // program must still take back jc and end promptly.
+    Program p;
+    p.start(101, QStringLiteral("browser.homepage"));
+    QTRY_VERIFY(!p.jc(101).isEmpty());
+    bool ended = false;
+    bool modal = false;
+    MessageBox::answerNext([&](QDialog* d) {
+        d->open();   // modal, as exec() would make it
+        modal = QApplication::activeModalWidget() == d;
+        sendDeleteWindow(p.program->window()->winId());
+        ended = QTest::qWaitFor([&] { return p.finished; }, 5000);
+        return int(QDialog::Rejected);
+    });
+    trigger(p.program->simulation(), "ActionInternetOptions");
+    QVERIFY(modal);
+    QVERIFY(ended);
+    QVERIFY(p.jc(101).isEmpty());
+}
+
+#include <X11/Xlib.h>
+
+void sendDeleteWindow(WId window)
+{
+    Display* dpy = qApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = ::Window(window);
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, ::Window(window), False, NoEventMask, &ev);
+    XFlush(dpy);
+}
+
+// Xlib's macros must not reach the generated code below.
+#undef Bool
+#undef None
+#undef Status
+#undef Expose
+#undef KeyPress
+#undef KeyRelease
+#undef FocusIn
+#undef FocusOut
+#undef FontChange
+#undef CursorShape
+#undef Unsorted
+#undef Always
+#undef Success
 
 ORVANTA_TEST_MAIN(TestQmTasks)
 #include "tst_qmtasks.moc"
