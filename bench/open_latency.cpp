@@ -106,20 +106,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Floor: the program alone.
-    QList<double> floor;
-    for (int i = 0; i < kRuns + kWarmUp; ++i) {
-        const double ms = bareRun(tmp.path() + "/qmti/Internet" + ths[i % 2] + "/qm");
-        Connection c;
-        c.useBank();
-        Query q(c);
-        q.setSql(QStringLiteral("update sbsti set jc='' where th=? or th=?"), {ths[0], ths[1]});
-        q.execute();
-        if (ms >= 0 && i >= kWarmUp)
-            floor << ms;
-    }
-
-    // Host: a form with an 800 x 600 panel switching between the two questions.
+    // A form with an 800 x 600 host panel.
     QWidget form;
     form.setWindowFlag(Qt::FramelessWindowHint);
     form.resize(1000, 660);
@@ -130,17 +117,31 @@ int main(int argc, char** argv)
     Connection connection;
     connection.useBank();
     QuestionHost host(panel, connection);
-    QList<double> latency;
+
+    // Interleaved, so that a change of the machine's load hits both sides alike:
+    // a bare program started alone (the floor), then a switch of the host.
+    QList<double> floor, latency;
     qint64 cpuUs = 0, wallUs = 0;
     int failures = 0;
     for (int i = 0; i < kRuns + kWarmUp; ++i) {
-        if (!host.OpenQuestionProgram(ths[i % 2].toInt())) {
+        const QString th = ths[i % 2];
+        const double bare = bareRun(tmp.path() + "/qmti/Internet" + ths[(i + 1) % 2] + "/qm");
+        {
+            Connection c;
+            c.useBank();
+            Query q(c);
+            q.setSql(QStringLiteral("update sbsti set jc='' where th=?"), {ths[(i + 1) % 2]});
+            q.execute();
+        }
+        if (!host.OpenQuestionProgram(th.toInt())) {
             ++failures;
             continue;
         }
         QTest::qWait(300);   // the learner looks at the question
         if (i < kWarmUp)
             continue;
+        if (bare >= 0)
+            floor << bare;
         latency << host.lastTiming().launchToEmbeddedUs / 1000.0;
         cpuUs += host.lastTiming().waitCpuUs;
         wallUs += host.lastTiming().waitWallUs;

@@ -14,6 +14,8 @@
 #include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 namespace platform::x11 {
 namespace {
 
@@ -238,8 +240,11 @@ public:
                 if (ev.type == MapNotify && ev.xmap.event == root)
                     mapped = ev.xmap.window;
             }
-            if (!mapped)
-                QThread::usleep(200);
+            if (!mapped) {
+                // Sleep on the connection instead of spinning: the measurement must not load the machine.
+                pollfd fd{ConnectionNumber(own), POLLIN, 0};
+                ::poll(&fd, 1, int(qMax<qint64>(1, deadline.remainingTime())));
+            }
         }
         XCloseDisplay(own);
         return mapped;
