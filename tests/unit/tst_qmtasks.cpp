@@ -13,7 +13,10 @@
 #include "mail/MailClient.h"
 #include "mail/MailTask.h"
 
+#include "platform/Platform.h"
+
 #include <QAction>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -478,6 +481,7 @@ private slots:
     void kinds();
     void changedAfterRightClearsExamResult();
     void closeRequestWhileDialogOpen();
+    void followsInputMethod();
 };
 
 void TestQmTasks::launchPath_data()
@@ -766,6 +770,36 @@ void TestQmTasks::closeRequestWhileDialogOpen()
     QVERIFY(modal);
     QVERIFY(ended);
     QVERIFY(p.jc(101).isEmpty());
+}
+
+namespace {
+class RecordingInputMethods : public platform::InputMethodService {
+public:
+    QStringList calls;
+    QStringList installed() override { return {QStringLiteral("中文 (拼音)")}; }
+    bool activate(const QString& name) override
+    {
+        calls << name;
+        return true;
+    }
+    void activateDefault() override { calls << QStringLiteral("default"); }
+};
+}  // namespace
+
+void TestQmTasks::followsInputMethod()
+{
+    RecordingInputMethods ims;
+    platform::setInputMethods(&ims);
+    auto restore = qScopeGuard([] { platform::setInputMethods(nullptr); });
+    Program p;
+    p.install.exec(QStringLiteral("update srf set srf=?"), {QStringLiteral("中文 (拼音)")});
+    p.start(101, QStringLiteral("fixture.complete"));
+    QTRY_COMPARE(ims.calls, QStringList{QStringLiteral("中文 (拼音)")});   // applied once registered
+    p.install.exec(QStringLiteral("update srf set srf=?"), {QStringLiteral("英文输入法")});
+    QTRY_COMPARE(ims.calls.size(), 2);
+    QCOMPARE(ims.calls.last(), QStringLiteral("default"));
+    QTest::qWait(2 * QuestionProgram::kPollMs);
+    QCOMPARE(ims.calls.size(), 2);   // only changes are applied
 }
 
 #include <X11/Xlib.h>
