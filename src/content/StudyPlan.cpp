@@ -227,6 +227,8 @@ void Txxjh::reopenChapter()
 
 void Txxjh::setExamDate()
 {
+    if (!Forms::szsj)
+        return;
     MessageBox::exec(Forms::szsj);
     // Counted once here and stored; the shown number changes only when the date is set again.
     const int count = Tszsj::daysLeft(Forms::szsj->kssj, Tszsj::toDays(now()));
@@ -242,5 +244,6 @@ void Txxjh::setExamDate()
 
 void Txxjh::enterPractice()
 {
-    Forms::main->guidedPractice();
+    if (Forms::main)
+        Forms::main->guidedPractice();
 }
