@@ -131,5 +131,8 @@ void TestInstall::linkQuestionPrograms(const QStringList& ths) const
         const QString dir = path() + QStringLiteral("qmti/Internet") + th;
         QDir().mkpath(dir);
         QFile::link(target, dir + QStringLiteral("/qm"));
+        // The shipped task definition, where there is one; tests may write their own.
+        QFile::copy(TestPaths::stage() + QStringLiteral("/qmti/Internet") + th + QStringLiteral("/task.ini"),
+                    dir + QStringLiteral("/task.ini"));
     }
 }
