@@ -24,10 +24,22 @@ constexpr int kKeyBytes = 32;
 // file, salt and password and then opens with the raw key.
 QByteArray rawKey(const QString& path, const QByteArray& password)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // SQLite keeps POSIX locks on the bank, and closing any descriptor of the
+    // same file drops every lock of this process on it (another connection's
+    // included): the descriptor that reads the salt therefore stays open.
+    static QHash<QString, QFile*> files;
+    QFile*& f = files[QFileInfo(path).absoluteFilePath()];
+    if (!f) {
+        f = new QFile(path);
+        if (!f->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            delete f;
+            f = nullptr;
+            return {};
+        }
+    }
+    if (!f->seek(0))
         return {};
-    const QByteArray salt = f.read(kSaltBytes);
+    const QByteArray salt = f->read(kSaltBytes);
     if (salt.size() != kSaltBytes)
         return {};
     static QHash<QByteArray, QByteArray> cache;
