@@ -65,7 +65,11 @@ Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     OrvantaApplication::reported([this] { m_connection.open(); });
 }
 
-Tmain::~Tmain() = default;
+Tmain::~Tmain()
+{
+    // The grab belongs to this window; it must not outlive it.
+    platform::hotKeys().release(HotKeyId);
+}
 
 void Tmain::buildControls()
 {
