@@ -1,5 +1,7 @@
-// A bare Qt window of the trainer's size, ended once it has painted: the
-// floor for the start-up measurement.
+// A bare Qt window of the trainer's size: the floor for the start-up figure.
+// Prints the milliseconds from process start to its first paint.
+#include "ProcessClock.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +12,10 @@ protected:
     {
         if (!m_done) {
             m_done = true;
-            QTimer::singleShot(0, qApp, [] { qApp->exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("%.1f\n", msSinceProcessStart());
+                qApp->exit(0);
+            });
         }
     }
     bool m_done = false;

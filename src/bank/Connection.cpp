@@ -5,10 +5,52 @@
 #include "platform/InstallDir.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
+
+// The bank's cipher: PBKDF2-HMAC-SHA1 over the file's 16-byte salt, 64000
+// rounds, 32-byte key (the engine's defaults for files it creates).
+constexpr int kSaltBytes = 16;
+constexpr int kKdfRounds = 64000;
+constexpr int kKeyBytes = 32;
+
+struct KeyId {
+    QString path;
+    QByteArray password;
+    friend bool operator==(const KeyId&, const KeyId&) = default;
+};
+size_t qHash(const KeyId& id, size_t seed = 0) { return qHashMulti(seed, id.path, id.password); }
+
+// Deriving the key is what makes an open slow (tens of milliseconds of CPU),
+// and forms open their connections often. After the first open of a file with
+// its password, later opens use the derived key itself ("raw key").
+QHash<KeyId, QByteArray>& rawKeys()
+{
+    static QHash<KeyId, QByteArray> keys;
+    return keys;
+}
+
+// Derives the raw key of an open connection. The salt is read through the
+// engine's own file handle: opening the file a second time and closing it
+// would drop every POSIX lock this process holds on it.
+QByteArray deriveRawKey(sqlite3* db, const QByteArray& password)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return {};
+    unsigned char salt[kSaltBytes];
+    if (file->pMethods->xRead(file, salt, kSaltBytes, 0) != SQLITE_OK)
+        return {};
+    unsigned char key[kKeyBytes];
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), salt, kSaltBytes, kKdfRounds, EVP_sha1(),
+                          kKeyBytes, key) != 1)
+        return {};
+    return "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeyBytes).toHex() + "'";
+}
 
 QString engineMessage(sqlite3* db, int rc)
 {
@@ -43,18 +85,42 @@ void Connection::open()
     if (!QFileInfo::exists(m_path))
         throw BankError(QStringLiteral("找不到题库文件：%1").arg(m_path));
 
+    const QByteArray password = m_password.toUtf8();
+    const KeyId id{QFileInfo(m_path).absoluteFilePath(), password};
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString msg = engineMessage(db, rc);
-        sqlite3_close(db);
-        throw BankError(QStringLiteral("无法打开题库：%1").arg(msg), rc);
+    int rc = SQLITE_OK;
+    // First with the derived key (from the cache, or derived here from the
+    // file's salt); with the passphrase should that not fit.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (db)
+            sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString msg = engineMessage(db, rc);
+            sqlite3_close(db);
+            throw BankError(QStringLiteral("无法打开题库：%1").arg(msg), rc);
+        }
+        QByteArray key = password;
+        if (attempt == 0) {
+            key = rawKeys().value(id);
+            if (key.isEmpty())
+                key = deriveRawKey(db, password);
+            if (key.isEmpty())
+                continue;
+        }
+        sqlite3_key(db, key.constData(), int(key.size()));
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // The key is only checked at the first read.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            if (attempt == 0)
+                rawKeys().insert(id, key);
+            break;
+        }
+        if (attempt == 0)
+            rawKeys().remove(id);  // the file was rebuilt with a new salt
     }
-    const QByteArray key = m_password.toUtf8();
-    sqlite3_key(db, key.constData(), int(key.size()));
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // The key is only checked at the first read.
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     // Every post is its own transaction; in WAL mode NORMAL keeps the file
