@@ -225,6 +225,27 @@ private slots:
                  QStringLiteral("已完成/777"));
     }
 
+    // Opens after the first reuse the key derived from the file's salt; a bank
+    // file replaced at the same path (new salt) must still open.
+    void replacedBankStillOpens()
+    {
+        {
+            Connection c;
+            c.useBank();
+            c.open();
+            Connection again;
+            again.useBank();
+            again.open();  // with the remembered key
+        }
+        QVERIFY(QFile::remove(m_install->bankPath()));
+        QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), m_install->bankPath()));
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbslist order by id"));
+        q.activate();
+        QVERIFY(q.recordCount() >= 3);  // the shipped chapters, not the fixture's two
+    }
+
     void openErrors_data()
     {
         QTest::addColumn<QString>("breakage");
