@@ -91,18 +91,8 @@ void Tsbsjx::buildControls()
     side->setGeometry(825, 1, 173, 638);
     side->setScaledContents(true);
 
-    const auto openSite = [] { platform::shell().openAddress(Settings::vendorSiteAddress()); };
-    Label1 = new ImageArea(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(859, 236, 113, 29);
-    Label2 = new ImageArea(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(863, 189, 98, 31);
-    for (ImageArea* link : {Label1, Label2}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->setToolTip(Settings::vendorSiteAddress());
-        connect(link, &ImageArea::clicked, this, openSite);
-    }
+    Label1 = PracticeLook::vendorLink(this, QStringLiteral("Label1"), QRect(859, 236, 113, 29));
+    Label2 = PracticeLook::vendorLink(this, QStringLiteral("Label2"), QRect(863, 189, 98, 31));
 
     // Left column: title strip, chapters, strip, requirement of the selected question.
     auto* left = new QWidget(this);

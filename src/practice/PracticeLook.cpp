@@ -1,5 +1,9 @@
 #include "practice/PracticeLook.h"
 
+#include "app/ImageArea.h"
+#include "bank/Settings.h"
+#include "platform/Platform.h"
+
 #include <QHeaderView>
 #include <QPalette>
 #include <QTreeWidget>
@@ -62,4 +66,16 @@ void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, in
         "QTreeView{background:#ffffff;alternate-background-color:#f4f8fd;}"
         "QTreeView::item{border-right:1px solid #d4dbe4;border-bottom:1px solid #d4dbe4;padding:2px 3px;}"
         "QTreeView::item:selected{background:#3d7cc9;color:#ffffff;}"));
+}
+
+ImageArea* PracticeLook::vendorLink(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* link = new ImageArea(parent);
+    link->setObjectName(name);
+    link->setGeometry(geometry);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setToolTip(Settings::vendorSiteAddress());
+    QObject::connect(link, &ImageArea::clicked, link,
+                     [] { platform::shell().openAddress(Settings::vendorSiteAddress()); });
+    return link;
 }

@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QFont>
 
+class ImageArea;
+class QRect;
 class QTreeWidget;
 class QWidget;
 
@@ -20,4 +22,6 @@ void fill(QWidget* widget, const QColor& colour);
 // The report view of the question lists: grid lines, whole-row selection,
 // read-only, the columns "题号", "要求", "状态" (centred).
 void styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth);
+// A transparent link area over the side artwork that opens the vendor's web site.
+ImageArea* vendorLink(QWidget* parent, const QString& name, const QRect& geometry);
 }

@@ -114,18 +114,8 @@ void Tsbs::buildControls()
     Label1->setFont(PracticeLook::song(14, true));
     Label1->setStyleSheet(QStringLiteral("color:#0000ff;background:transparent;"));
 
-    const auto openSite = [] { platform::shell().openAddress(Settings::vendorSiteAddress()); };
-    Label2 = new ImageArea(Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(45, 220, 121, 33);
-    Label4 = new ImageArea(Panel1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(51, 257, 121, 33);
-    for (ImageArea* link : {Label2, Label4}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->setToolTip(Settings::vendorSiteAddress());
-        connect(link, &ImageArea::clicked, this, openSite);
-    }
+    Label2 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label2"), QRect(45, 220, 121, 33));
+    Label4 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label4"), QRect(51, 257, 121, 33));
 
     // The question pad, hidden until "自选题目".
     Panel3 = new QWidget(Panel1);
