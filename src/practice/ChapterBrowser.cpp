@@ -56,15 +56,6 @@ QTextEdit* readOnlyBox(QWidget* parent, const char* name, const QRect& geometry,
     return box;
 }
 
-QPushButton* barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(PracticeLook::tahoma(13, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
 }  // namespace
 
 Tsbsjx::Tsbsjx(QWidget* parent) : ModuleForm(parent)
@@ -153,9 +144,9 @@ void Tsbsjx::buildControls()
     bar->setObjectName(QStringLiteral("Panel4"));
     bar->setGeometry(193, 589, 631, 49);
     PracticeLook::fill(bar, PracticeLook::kSkyBlue);
-    BitBtn1 = barButton(bar, "BitBtn1", QStringLiteral("自选题目"), QRect(73, 5, 92, 34));
-    BitBtn2 = barButton(bar, "BitBtn2", QStringLiteral("开始练习"), QRect(291, 5, 91, 34));
-    BitBtn3 = barButton(bar, "BitBtn3", QStringLiteral("重新学习"), QRect(509, 5, 92, 34));
+    BitBtn1 = PracticeLook::barButton(bar, "BitBtn1", QStringLiteral("自选题目"), QRect(73, 5, 92, 34));
+    BitBtn2 = PracticeLook::barButton(bar, "BitBtn2", QStringLiteral("开始练习"), QRect(291, 5, 91, 34));
+    BitBtn3 = PracticeLook::barButton(bar, "BitBtn3", QStringLiteral("重新学习"), QRect(509, 5, 92, 34));
     connect(BitBtn1, &QPushButton::clicked, this, &Tsbsjx::chooseQuestions);
     connect(BitBtn2, &QPushButton::clicked, this, &Tsbsjx::BeginPractice);
     connect(BitBtn3, &QPushButton::clicked, this, &Tsbsjx::RestartChapter);

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QPalette>
 #include <QTreeWidget>
 #include <QWidget>
@@ -78,4 +79,14 @@ ImageArea* PracticeLook::vendorLink(QWidget* parent, const QString& name, const 
     QObject::connect(link, &ImageArea::clicked, link,
                      [] { platform::shell().openAddress(Settings::vendorSiteAddress()); });
     return link;
+}
+
+QPushButton* PracticeLook::barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(tahoma(13, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 
 class ImageArea;
+class QPushButton;
 class QRect;
 class QTreeWidget;
 class QWidget;
@@ -22,6 +23,8 @@ void fill(QWidget* widget, const QColor& colour);
 // The report view of the question lists: grid lines, whole-row selection,
 // read-only, the columns "题号", "要求", "状态" (centred).
 void styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth);
+// A button of the forms' sky-blue bars: bold 13-pixel face, hand cursor.
+QPushButton* barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry);
 // A transparent link area over the side artwork that opens the vendor's web site.
 ImageArea* vendorLink(QWidget* parent, const QString& name, const QRect& geometry);
 }

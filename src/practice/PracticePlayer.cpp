@@ -39,15 +39,6 @@ private:
     std::function<void()> m_step;
 };
 
-QPushButton* barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, bar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(PracticeLook::tahoma(13, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
 
 QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -163,10 +154,10 @@ void Tsbs::buildControls()
     ComboBox1->setFont(PracticeLook::tahoma(13));
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
     connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
-    BitBtn1 = barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
-    BitBtn2 = barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
-    BitBtn3 = barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
-    BitBtn4 = barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
+    BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
+    BitBtn2 = PracticeLook::barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
+    BitBtn3 = PracticeLook::barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
+    BitBtn4 = PracticeLook::barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
     connect(BitBtn1, &QPushButton::clicked, this, &Tsbs::ShowQuestionPad);
     connect(BitBtn2, &QPushButton::clicked, this, &Tsbs::PreviousQuestion);
     connect(BitBtn3, &QPushButton::clicked, this, &Tsbs::NextQuestion);

@@ -1,6 +1,7 @@
 // The content page: template loaded afresh, one fragment inserted, bounded wait.
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
+#include "common/WebViewScript.h"
 
 #include "content/ContentPage.h"
 #include "platform/InstallDir.h"
@@ -17,27 +18,18 @@ namespace {
 // The page's state as one object: fragments, body children, template marks.
 QVariantMap dom(QWebEngineView* view)
 {
-    QVariant result;
-    bool got = false;
-    view->page()->runJavaScript(QStringLiteral(
+    return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"
         "  ids: Array.from(document.querySelectorAll('.frag')).map(function(e){return e.id;}).join(','),"
         "  children: document.body.children.length,"
         "  title: document.title,"
         "  styled: document.querySelectorAll('head style').length,"
-        "  ready: document.readyState})"),
-        [&](const QVariant& r) { result = r; got = true; });
-    (void)QTest::qWaitFor([&] { return got; }, 10000);
-    return result.toMap();
+        "  ready: document.readyState})")).toMap();
 }
 
 QString jsValue(QWebEngineView* view, const QString& expression)
 {
-    QVariant result;
-    bool got = false;
-    view->page()->runJavaScript(expression, [&](const QVariant& r) { result = r; got = true; });
-    (void)QTest::qWaitFor([&] { return got; }, 10000);
-    return result.toString();
+    return runScript(view, expression).toString();
 }
 
 QString frag(int n)

@@ -1,6 +1,7 @@
 // Study plan, exam date dialog and exam guide, on a small fixture bank.
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
+#include "common/WebViewScript.h"
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
@@ -25,16 +26,11 @@
 namespace {
 QVariantMap dom(QWebEngineView* view)
 {
-    QVariant result;
-    bool got = false;
-    view->page()->runJavaScript(QStringLiteral(
+    return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"
         "  ids: Array.from(document.querySelectorAll('.frag')).map(function(e){return e.id;}).join(','),"
         "  children: document.body.children.length,"
-        "  text: document.body.innerText})"),
-        [&](const QVariant& r) { result = r; got = true; });
-    (void)QTest::qWaitFor([&] { return got; }, 10000);
-    return result.toMap();
+        "  text: document.body.innerText})")).toMap();
 }
 
 QString shownIds(QWebEngineView* view) { return dom(view).value("ids").toString(); }
