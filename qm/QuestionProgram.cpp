@@ -11,6 +11,9 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 namespace {
 const QString kEnglish = QStringLiteral("英文输入法");
@@ -51,8 +54,13 @@ int QuestionProgram::start()
 
     const TaskDefinition task(m_launch.taskFile(), m_ti, m_exam);
     m_kind = TaskKinds::find(task.kind());
-    if (m_kind && m_kind->crashBeforeRegistering)
+    if (m_kind && m_kind->crashBeforeRegistering) {
+#ifdef Q_OS_LINUX
+        // Crash without writing a core image: a large dump can take the host's whole wait.
+        prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
         std::abort();
+    }
 
     m_window = new QuestionWindow;
     m_window->setWindowTitle(QStringLiteral("第%1题").arg(m_launch.th));

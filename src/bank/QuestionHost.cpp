@@ -157,6 +157,10 @@ bool QuestionHost::WaitForQuestionWindow()
         QTimer bound;
         bound.setSingleShot(true);
         connect(&tick, &QTimer::timeout, &loop, [&] {
+            // A tick due in the same pass as the end of the process or the
+            // time limit must not overwrite that outcome.
+            if (error || result != WaitResult::Pending)
+                return;
             try {
                 query.deactivate();
                 query.activate();
@@ -169,7 +173,8 @@ bool QuestionHost::WaitForQuestionWindow()
                 loop.quit();
         });
         connect(&bound, &QTimer::timeout, &loop, [&] {
-            result = WaitResult::TimedOut;
+            if (result == WaitResult::Pending)
+                result = WaitResult::TimedOut;
             loop.quit();
         });
         auto ended = [&] {
