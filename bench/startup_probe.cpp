@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     prepareWebEngineEnvironment();
     OrvantaApplication app(argc, argv);
     InstallDir::set(QStringLiteral(ORVANTA_STAGE_DIR));
-    // runTrainer ends the loop once the window has painted; print before the teardown.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { std::printf("%.1f\n", msSinceProcessStart()); });
-    return runTrainer(app, true);
+    // Printed the moment the window has painted with its first module, as the
+    // bare window prints after its first paint; the loop then ends.
+    return runTrainer(app, [] { std::printf("%.1f\n", msSinceProcessStart()); });
 }

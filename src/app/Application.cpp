@@ -48,13 +48,15 @@ void prepareWebEngineEnvironment()
 {
     // The pages are plain study texts: software rendering draws them well and
     // spares the start-up the OpenGL stack (a third of the time to the first
-    // window on machines without a GPU). Settings made outside win.
+    // window on machines without a GPU). Settings made outside win. The engine
+    // itself is loaded with the first page (platform/HtmlView.h).
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    if (qgetenv("QT_XCB_GL_INTEGRATION") != "none")
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser engine is loaded later, from its module: it needs the shared
+    // context to be asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Chromium refuses to run its sandbox as root; no GPU on these machines.
     if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -3,11 +3,12 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "bank/Connection.h"
 #include "platform/SingleInstance.h"
 
 #include <QTimer>
 
-int runTrainer(OrvantaApplication& app, bool exitWhenShown)
+int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
 {
     // A second copy ends at once, silently.
     if (!SingleInstance::acquire())
@@ -15,12 +16,13 @@ int runTrainer(OrvantaApplication& app, bool exitWhenShown)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
+        Connection::prepareBankKey();   // derived while the forms are built
         Forms::createAll();
-        if (exitWhenShown)
-            QObject::connect(Forms::main, &Tmain::firstShown, &app,
-                             [] {
-                QTimer::singleShot(0, qApp, [] {
+        if (whenShown)
+            QObject::connect(Forms::main, &Tmain::firstShown, &app, [whenShown] {
+                QTimer::singleShot(0, qApp, [whenShown] {
                     Forms::main->repaint();  // painted with its first module
+                    whenShown();
                     qApp->exit(0);
                 });
             });

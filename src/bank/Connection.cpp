@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <future>
+#include <optional>
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
@@ -32,6 +34,31 @@ QHash<KeyId, QByteArray>& rawKeys()
 {
     static QHash<KeyId, QByteArray> keys;
     return keys;
+}
+
+// A derivation started ahead of the first open (main thread only).
+struct PendingKey {
+    KeyId id;
+    std::future<QByteArray> key;
+};
+std::optional<PendingKey>& pendingKey()
+{
+    static std::optional<PendingKey> pending;
+    return pending;
+}
+
+QByteArray deriveRawKey(sqlite3* db, const QByteArray& password);
+
+// The key of the file at path, through a connection of its own (the engine
+// keeps the locks of its connections in one process apart).
+QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
+{
+    sqlite3* db = nullptr;
+    QByteArray key;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        key = deriveRawKey(db, password);
+    sqlite3_close(db);
+    return key;
 }
 
 // Derives the raw key of an open connection. The salt is read through the
@@ -69,6 +96,18 @@ void Connection::useBank()
     setDatabase(InstallDir::path() + QStringLiteral("data/qmzt.db"), Settings::bankPassword());
 }
 
+void Connection::prepareBankKey()
+{
+    const QString path = InstallDir::path() + QStringLiteral("data/qmzt.db");
+    if (!QFileInfo::exists(path))
+        return;   // the first open reports it
+    const QByteArray password = Settings::bankPassword().toUtf8();
+    KeyId id{QFileInfo(path).absoluteFilePath(), password};
+    if (rawKeys().contains(id) || pendingKey())
+        return;
+    pendingKey() = PendingKey{id, std::async(std::launch::async, deriveRawKeyOf, path, password)};
+}
+
 void Connection::setDatabase(const QString& path, const QString& password)
 {
     close();
@@ -104,6 +143,10 @@ void Connection::open()
         QByteArray key = password;
         if (attempt == 0) {
             key = rawKeys().value(id);
+            if (key.isEmpty() && pendingKey() && pendingKey()->id == id) {
+                key = pendingKey()->key.get();
+                pendingKey().reset();
+            }
             if (key.isEmpty())
                 key = deriveRawKey(db, password);
             if (key.isEmpty())

@@ -15,6 +15,9 @@ public:
 
     // The bank of the installation folder with the password setting.
     void useBank();
+    // Starts deriving the key of the installation's bank on a worker thread,
+    // so that the first open of the program does not wait the whole time.
+    static void prepareBankKey();
     void setDatabase(const QString& path, const QString& password);
     QString databasePath() const { return m_path; }
 

@@ -1,5 +1,6 @@
 #include "content/ContentPage.h"
 
+#include "platform/HtmlView.h"
 #include "platform/InstallDir.h"
 #include "platform/Platform.h"
 
@@ -14,10 +15,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <memory>
 #include <stdexcept>
 
@@ -26,24 +23,6 @@ namespace {
 int g_timeoutMs = 6000;
 quint64 g_lastToken = 0;
 const char* const kTokenProperty = "contentPageToken";
-
-// Our own loads only; a link in a fragment opens in the desktop's browser.
-class ContentWebPage : public QWebEnginePage {
-public:
-    explicit ContentWebPage(QObject* parent) : QWebEnginePage(parent) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (type == NavigationTypeLinkClicked) {
-            if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-                platform::shell().openAddress(url.toString());
-            return false;
-        }
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    }
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-};
 
 // Shared with the JavaScript callbacks, which may come after the wait is over.
 struct WaitState {
@@ -64,19 +43,16 @@ QString ContentPage::jsString(const QString& text)
     return json.mid(1, json.size() - 2);
 }
 
-QWebEngineView* ContentPage::createView(QWidget* parent, const QString& objectName)
+platform::HtmlView* ContentPage::createView(QWidget* parent, const QString& objectName)
 {
-    auto* view = new QWebEngineView(parent);
+    platform::HtmlView* view = platform::createHtmlView(parent);
     view->setObjectName(objectName);
-    auto* page = new ContentWebPage(view);
-    page->setBackgroundColor(Qt::white);
-    view->setPage(page);
-    // The engine's profile goes with the application; its pages must go first.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, page, [page] { delete page; });
-    QWebEngineSettings* s = page->settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // Our own loads only; a link in a fragment opens in the desktop's browser.
+    view->onLinkClicked = [](const QUrl& url) {
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+            platform::shell().openAddress(url.toString());
+        return false;
+    };
 
     // The engine's menu offers Back and Reload, which would lose the fragment.
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -87,14 +63,14 @@ QWebEngineView* ContentPage::createView(QWidget* parent, const QString& objectNa
         QAction* all = menu.addAction(QStringLiteral("全选"));
         QAction* chosen = menu.exec(view->mapToGlobal(pos));
         if (chosen == copy)
-            view->page()->triggerAction(QWebEnginePage::Copy);
+            view->copySelection();
         else if (chosen == all)
-            view->page()->triggerAction(QWebEnginePage::SelectAll);
+            view->selectAll();
     });
     return view;
 }
 
-void ContentPage::show(QWebEngineView* view, const QString& wy)
+void ContentPage::show(platform::HtmlView* view, const QString& wy)
 {
     const QString file = InstallDir::file(QStringLiteral("qm.html"));
     if (!QFileInfo::exists(file))
@@ -115,7 +91,7 @@ void ContentPage::show(QWebEngineView* view, const QString& wy)
     auto state = std::make_shared<WaitState>();
     QEventLoop loop;
     state->loop = &loop;
-    QPointer<QWebEngineView> guard(view);
+    QPointer<QWidget> guard(view);
     // Checking and inserting in one script, one call at a time: the fragment goes in once.
     auto attempt = [state, guard, script, token] {
         if (state->done || state->inFlight || !guard)
@@ -127,7 +103,7 @@ void ContentPage::show(QWebEngineView* view, const QString& wy)
             return;
         }
         state->inFlight = true;
-        guard->page()->runJavaScript(script, [state](const QVariant& result) {
+        static_cast<platform::HtmlView*>(guard.data())->runJavaScript(script, [state](const QVariant& result) {
             state->inFlight = false;
             if (state->done || !result.toBool())
                 return;
@@ -141,8 +117,7 @@ void ContentPage::show(QWebEngineView* view, const QString& wy)
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, &context, attempt);
-    QObject::connect(view, &QWebEngineView::loadProgress, &context, attempt);
-    QObject::connect(view, &QWebEngineView::loadFinished, &context, attempt);
+    view->addLoadListener(&context, [attempt](bool, bool) { attempt(); });
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);

@@ -1,22 +1,25 @@
 #pragma once
 #include <QString>
 
-class QWebEngineView;
 class QWidget;
+namespace platform {
+class HtmlView;
+}
 
 // The content page: the template "qm.html" with one wy fragment inserted at
 // the end of its body. Every list-and-page module shows its texts this way.
 namespace ContentPage {
 
 // An HTML view for a module form; create it when the form is first shown,
-// since the first view starts the browser engine.
-QWebEngineView* createView(QWidget* parent, const QString& objectName);
+// since the first view loads and starts the browser engine. Throws
+// std::runtime_error when the engine cannot be loaded.
+platform::HtmlView* createView(QWidget* parent, const QString& objectName);
 
 // Loads the template afresh into view and, once the new document is at least
 // interactive, inserts wy (nothing for an empty wy). Paints go on meanwhile;
 // user input waits until the page is there. Throws std::runtime_error when
 // the page does not become ready within timeoutMs().
-void show(QWebEngineView* view, const QString& wy);
+void show(platform::HtmlView* view, const QString& wy);
 
 // The bound of the wait, in milliseconds.
 int timeoutMs();

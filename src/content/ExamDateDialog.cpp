@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextCharFormat>
 #include <cmath>
 
@@ -24,20 +25,6 @@ Tszsj::Tszsj(QWidget* parent)
     font.setPixelSize(13);
     setFont(font);
 
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->setGeometry(8, 8, 322, 170);
-    MonthCalendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
-    MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
-    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthCalendar1->setGridVisible(false);
-    MonthCalendar1->setSelectedDate(QDate::currentDate());
-    QTextCharFormat today;
-    today.setFontWeight(QFont::Bold);
-    today.setForeground(QColor(0x1d, 0x4e, 0x89));
-    MonthCalendar1->setDateTextFormat(QDate::currentDate(), today);
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, &Tszsj::confirm);  // double click or Enter
-
     Button1 = new QPushButton(QStringLiteral("确定"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(82, 188, 75, 26);
@@ -53,10 +40,41 @@ Tszsj::Tszsj(QWidget* parent)
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }
 
+QCalendarWidget* Tszsj::calendar()
+{
+    if (MonthCalendar1)
+        return MonthCalendar1;
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(8, 8, 322, 170);
+    MonthCalendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthCalendar1->setGridVisible(false);
+    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    QTextCharFormat today;
+    today.setFontWeight(QFont::Bold);
+    today.setForeground(QColor(0x1d, 0x4e, 0x89));
+    MonthCalendar1->setDateTextFormat(QDate::currentDate(), today);
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, &Tszsj::confirm);  // double click or Enter
+    MonthCalendar1->show();
+    // First in the tab order, as it would be had it been built with the buttons.
+    setTabOrder(MonthCalendar1, Button1);
+    setTabOrder(Button1, Button2);
+    MonthCalendar1->setFocus();
+    return MonthCalendar1;
+}
+
+void Tszsj::showEvent(QShowEvent* event)
+{
+    calendar();
+    QDialog::showEvent(event);
+}
+
 void Tszsj::confirm()
 {
     // The start of the chosen day: a date set today counts as no day left.
-    kssj = toDays(MonthCalendar1->selectedDate().startOfDay());
+    kssj = toDays(calendar()->selectedDate().startOfDay());
     accept();
 }
 

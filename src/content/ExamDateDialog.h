@@ -14,7 +14,9 @@ public:
 
     double kssj = 0;  // date last confirmed this run, in days since 30 Dec 1899 (0 until then)
 
-    QCalendarWidget* MonthCalendar1 = nullptr;
+    // The calendar is built on first use: it is the slowest control to create
+    // and most starts never open this dialog.
+    QCalendarWidget* calendar();
     QPushButton* Button1 = nullptr;  // 确定
     QPushButton* Button2 = nullptr;  // 取消
 
@@ -23,6 +25,10 @@ public:
     // Whole days from now until kssj; 0 when kssj is not ahead.
     static int daysLeft(double kssj, double now);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void confirm();
+    QCalendarWidget* MonthCalendar1 = nullptr;
 };

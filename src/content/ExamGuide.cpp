@@ -3,11 +3,11 @@
 #include "app/Application.h"
 #include "content/ContentLook.h"
 #include "content/ContentPage.h"
+#include "platform/HtmlView.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QWebEngineView>
 
 Tkszn::Tkszn(QWidget* parent) : ModuleForm(parent)
 {

@@ -5,7 +5,9 @@
 
 class QLabel;
 class QListWidget;
-class QWebEngineView;
+namespace platform {
+class HtmlView;
+}
 
 // The exam guide "考试指南": topics of kszn shown as content pages.
 class Tkszn : public ModuleForm {
@@ -17,7 +19,7 @@ public:
     QLabel* Image1 = nullptr;              // picture above the topic list
     QListWidget* ListBox1 = nullptr;       // topics in id order
     QLabel* Image2 = nullptr;              // picture below the list
-    QWebEngineView* WebBrowser1 = nullptr; // created when the form is first shown
+    platform::HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
 
 protected:
     void formShow() override;

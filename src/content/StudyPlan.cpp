@@ -7,13 +7,13 @@
 #include "content/ContentLook.h"
 #include "content/ContentPage.h"
 #include "content/ExamDateDialog.h"
+#include "platform/HtmlView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QWebEngineView>
 
 const QString Txxjh::kDone = QStringLiteral("|已完成|");
 

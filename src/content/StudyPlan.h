@@ -10,7 +10,9 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QWebEngineView;
+namespace platform {
+class HtmlView;
+}
 
 // The study plan "学习计划": chapters of xxjh with their study pages, marked
 // finished or reopened, and the days left before the exam.
@@ -29,7 +31,7 @@ public:
     QPushButton* Button2 = nullptr;        // 重修
     QPushButton* Button3 = nullptr;        // 完成
     QPushButton* Button4 = nullptr;        // 进入手把手
-    QWebEngineView* WebBrowser1 = nullptr; // created when the form is first shown
+    platform::HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
 
     std::function<QDateTime()> now;        // clock of the countdown
 

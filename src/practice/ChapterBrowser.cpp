@@ -7,6 +7,7 @@
 #include "app/MessageBox.h"
 #include "app/Pictures.h"
 #include "bank/Settings.h"
+#include "platform/HtmlView.h"
 #include "platform/Platform.h"
 #include "practice/PracticeLook.h"
 #include "practice/PracticePlayer.h"
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <algorithm>
 
@@ -417,25 +416,29 @@ void Tsbsjx::showNews(bool online)
         return;
     }
     if (!WebBrowser1) {
-        WebBrowser1 = new QWebEngineView(this);
+        try {
+            WebBrowser1 = platform::createHtmlView(this);
+        } catch (const std::exception&) {
+            return;   // without the browser engine the news simply stay away
+        }
         WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
         WebBrowser1->resize(168, 97);
         WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this](bool ok) {
-            if (ok)
+        WebBrowser1->addLoadListener(this, [this](bool finished, bool ok) {
+            if (finished && ok)
                 StyleNewsPage();
         });
     }
     WebBrowser1->move(kNewsPlace);
     WebBrowser1->show();
     WebBrowser1->raise();
-    WebBrowser1->setUrl(QUrl(Settings::vendorNewsAddress()));
+    WebBrowser1->load(QUrl(Settings::vendorNewsAddress()));
 }
 
 void Tsbsjx::StyleNewsPage()
 {
     // The news page sits in a small frame: no scroll bars, no border, no margin.
-    WebBrowser1->page()->runJavaScript(QStringLiteral(
+    WebBrowser1->runJavaScript(QStringLiteral(
         "(function(){var b=document.body;if(!b)return false;"
         "b.setAttribute('scroll','no');b.style.border='0';b.style.borderStyle='none';"
         "b.style.margin='0';b.style.padding='0';b.style.overflow='hidden';return true;})()"));

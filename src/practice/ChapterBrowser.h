@@ -12,7 +12,9 @@ class QPushButton;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QWebEngineView;
+namespace platform {
+class HtmlView;
+}
 
 // The chapter browser of guided practice: chapters, the questions of the
 // selected chapter with their status, and the start of the practice player.
@@ -50,7 +52,7 @@ public:
     QPushButton* BitBtn3 = nullptr;       // 重新学习
     ImageArea* Label1 = nullptr;          // link areas over the side picture
     ImageArea* Label2 = nullptr;
-    QWebEngineView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
+    platform::HtmlView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
 
 protected:
     void formShow() override;

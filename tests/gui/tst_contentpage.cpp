@@ -9,14 +9,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 // The page's state as one object: fragments, body children, template marks.
-QVariantMap dom(QWebEngineView* view)
+QVariantMap dom(platform::HtmlView* view)
 {
     return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"
@@ -27,7 +25,7 @@ QVariantMap dom(QWebEngineView* view)
         "  ready: document.readyState})")).toMap();
 }
 
-QString jsValue(QWebEngineView* view, const QString& expression)
+QString jsValue(platform::HtmlView* view, const QString& expression)
 {
     return runScript(view, expression).toString();
 }
@@ -43,7 +41,7 @@ class TestContentPage : public QObject {
     QTemporaryDir m_home;
     std::unique_ptr<TestInstall> m_install;
     std::unique_ptr<QWidget> m_window;
-    QWebEngineView* m_view = nullptr;
+    platform::HtmlView* m_view = nullptr;
 
 private slots:
     void initTestCase()

@@ -19,12 +19,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <memory>
 
 namespace {
-QVariantMap dom(QWebEngineView* view)
+QVariantMap dom(platform::HtmlView* view)
 {
     return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"
@@ -33,7 +31,7 @@ QVariantMap dom(QWebEngineView* view)
         "  text: document.body.innerText})")).toMap();
 }
 
-QString shownIds(QWebEngineView* view) { return dom(view).value("ids").toString(); }
+QString shownIds(platform::HtmlView* view) { return dom(view).value("ids").toString(); }
 
 const QDateTime kNow(QDate(2024, 5, 10), QTime(14, 24));
 
@@ -49,7 +47,7 @@ void answerDateDialog(DateAction action, double value, double nowDays)
         QTimer::singleShot(50, dialog, [=] {
             switch (action) {
             case ConfirmCalendar:
-                dialog->MonthCalendar1->setSelectedDate(kNow.date().addDays(int(value)));
+                dialog->calendar()->setSelectedDate(kNow.date().addDays(int(value)));
                 QTest::mouseClick(dialog->Button1, Qt::LeftButton);
                 break;
             case CloseBoxWithKssj:

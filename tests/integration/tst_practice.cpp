@@ -9,6 +9,7 @@
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
+#include "platform/HtmlView.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "practice/ChapterBrowser.h"
@@ -26,8 +27,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 const QString kChapter1 = QStringLiteral("第1章 基本操作");
@@ -684,7 +683,7 @@ private slots:
         QCOMPARE(b->WebBrowser1->geometry(), QRect(824, 539, 168, 97));
         QVariant styled;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
-            b->WebBrowser1->page()->runJavaScript(
+            b->WebBrowser1->runJavaScript(
                 "({scroll: document.body.getAttribute('scroll'), overflow: document.body.style.overflow,"
                 " margin: document.body.style.margin, padding: document.body.style.padding,"
                 " border: document.body.style.borderStyle})",
@@ -699,7 +698,7 @@ private slots:
         QCOMPARE(s.value("border").toString(), QStringLiteral("none"));
 
         // A newer browser covers this one for good: its news view goes.
-        QPointer<QWebEngineView> view = b->WebBrowser1;
+        QPointer<QWidget> view = b->WebBrowser1;
         main()->guidedPractice();
         QVERIFY(browser() != b);
         QTRY_VERIFY(!view);

@@ -1,27 +1,31 @@
 #include "platform/x11/X11Services.h"
 
+#include "platform/Modules.h"
+
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPointer>
+#include <QTimer>
+#include <QCoreApplication>
 
 namespace platform::x11 {
 namespace {
+using PlaySound = void (*)(const QString&);
+
 class SoundEffectPlayer final : public SoundService {
 public:
     void playAsync(const QString& wavPath) override
     {
         if (!QFileInfo(wavPath).isFile())
-            return;  // no default sound for a missing file
-        if (m_effect && m_effect->isPlaying())
-            return;  // a sound already playing is not stopped
-        if (!m_effect)
-            m_effect = new QSoundEffect();
-        m_effect->setSource(QUrl::fromLocalFile(wavPath));
-        m_effect->play();
+            return;   // no default sound for a missing file
+        // The sound output is loaded and started from the event loop, so the
+        // windows shown meanwhile are not held up by it.
+        QTimer::singleShot(0, qApp, [wavPath] {
+            static PlaySound play = reinterpret_cast<PlaySound>(
+                moduleSymbol(QStringLiteral("orvanta_sound"), "orvanta_play_sound", nullptr));
+            if (play)
+                play(wavPath);   // without the module the program stays silent
+        });
     }
-
-private:
-    QSoundEffect* m_effect = nullptr;  // lives as long as the program
 };
 }  // namespace
 
