@@ -76,6 +76,15 @@ void save(const QImage& img, const QString& name)
         p.drawImage(0, 0, img);
         p.end();
         ok = flat.save(path, "JPG", 93);
+    } else if (name.startsWith(QStringLiteral("main.")) || name.startsWith(QStringLiteral("sbsjx_"))) {
+        // Opaque backgrounds of the first screen: no alpha and light
+        // compression, which decodes about twice as fast as JPEG.
+        QImage flat(img.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter p(&flat);
+        p.drawImage(0, 0, img);
+        p.end();
+        ok = flat.save(path, "PNG", 80);
     } else {
         ok = img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     }
@@ -1228,7 +1237,7 @@ int main(int argc, char** argv)
     }
 
     const QImage main = drawMain();
-    save(main, QStringLiteral("main.jpg"));
+    save(main, QStringLiteral("main.png"));
     save(drawMinimiseHover(main), QStringLiteral("xiao.jpg"));
     save(drawCloseHover(main), QStringLiteral("guan.png"));
 
@@ -1251,9 +1260,9 @@ int main(int argc, char** argv)
     save(drawNoticeBox(), QStringLiteral("tits.png"));
     save(drawSplash(), QStringLiteral("jsct.jpg"));
 
-    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.jpg"));
-    save(drawBrowserSide(), QStringLiteral("sbsjx_side.jpg"));
-    save(drawStrip(193, 27, QStringLiteral("题目要求"), Book, 13, false), QStringLiteral("sbsjx_strip.jpg"));
+    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.png"));
+    save(drawBrowserSide(), QStringLiteral("sbsjx_side.png"));
+    save(drawStrip(193, 27, QStringLiteral("题目要求"), Book, 13, false), QStringLiteral("sbsjx_strip.png"));
     save(drawPlayerSide(), QStringLiteral("sbs_side.jpg"));
     save(drawPlayerTitle(), QStringLiteral("sbs_title.jpg"));
     save(drawPlayerStrip(), QStringLiteral("sbs_strip.jpg"));

@@ -17,6 +17,25 @@ Ttcrj::Ttcrj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     setProperty("modalText", QStringLiteral("您确定要退出系统吗？"));
     setFixedSize(270, 140);
 
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
+}
+
+void Ttcrj::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void Ttcrj::ensureBuilt()
+{
+    if (!Button1)
+        build();
+}
+
+void Ttcrj::build()
+{
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 140);
@@ -38,6 +57,4 @@ Ttcrj::Ttcrj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }

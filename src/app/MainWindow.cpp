@@ -76,7 +76,7 @@ void Tmain::buildControls()
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
-    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
+    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.png")); });
     new WindowDrag(this, imgTitle, [this] {
         if (f6 == 1)
             republishPracticePosition();

@@ -1,5 +1,7 @@
 #include "app/MessageBox.h"
 
+#include "app/BuiltOnShow.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -37,6 +39,8 @@ int MessageBox::exec(QDialog* dialog)
     State& s = state();
     s.shown << describe(dialog);
     if (!s.answers.isEmpty()) {
+        if (auto* lazy = dynamic_cast<BuiltOnShow*>(dialog))
+            lazy->ensureBuilt();   // the answer sees the dialog as it would be shown
         Answer answer = s.answers.dequeue();
         return answer(dialog);
     }

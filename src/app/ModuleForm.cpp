@@ -23,6 +23,15 @@ void ModuleForm::showInPanel(QWidget* panel)
         formShow();
 }
 
+void ModuleForm::setVisible(bool visible)
+{
+    if (visible && !m_built) {
+        m_built = true;
+        build();
+    }
+    QWidget::setVisible(visible);
+}
+
 void ModuleForm::closeEvent(QCloseEvent* event)
 {
     formClose();

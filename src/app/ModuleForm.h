@@ -9,9 +9,16 @@ class ModuleForm : public QWidget {
 public:
     explicit ModuleForm(QWidget* parent = nullptr);
     void showInPanel(QWidget* panel);
+    void setVisible(bool visible) override;
 
 protected:
+    // The form's controls, built just before it is first shown: the modules
+    // are created at start, most are shown much later or never.
+    virtual void build() {}
     virtual void formShow() {}    // the form's on-show step
     virtual void formClose() {}   // the form's close step
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_built = false;
 };

@@ -2,17 +2,115 @@
 
 #include "platform/InstallDir.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+// Decoded pictures by path, with the file's stamp: the buttons reload their
+// pictures on every pointer move, and a file changed or removed meanwhile must
+// still count.
+struct Stamp {
+    qint64 size = -1;
+    qint64 modified = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+struct Cached {
+    Stamp stamp;
+    QPixmap pixmap;
+};
+QHash<QString, Cached>& cache()
+{
+    static QHash<QString, Cached> c;
+    return c;
+}
+// Decodes started ahead on a worker thread (main thread only touches this).
+QHash<QString, std::shared_future<QImage>>& pending()
+{
+    static QHash<QString, std::shared_future<QImage>> p;
+    return p;
+}
+
+// The workers are joined before the program's own teardown begins.
+std::vector<std::thread>& workers()
+{
+    static std::vector<std::thread> w;
+    return w;
+}
+void joinWorkers()
+{
+    for (std::thread& t : workers())
+        if (t.joinable())
+            t.join();
+    workers().clear();
+}
+
+Stamp stampOf(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        return {};
+    return {fi.size(), fi.lastModified().toMSecsSinceEpoch()};
+}
+}  // namespace
 
 QPixmap Pictures::load(const QString& fileName)
 {
     const QString relative = QStringLiteral("images/") + fileName;
-    QPixmap pixmap(InstallDir::file(relative));
+    const QString path = InstallDir::file(relative);
+    const Stamp stamp = stampOf(path);
+    QPixmap pixmap;
+    if (stamp.size >= 0) {
+        const auto hit = cache().constFind(path);
+        if (hit != cache().constEnd() && hit->stamp == stamp)
+            return hit->pixmap;
+        if (auto ahead = pending().find(path); ahead != pending().end()) {
+            const QImage image = ahead->get();
+            pending().erase(ahead);
+            if (!image.isNull() && stampOf(path) == stamp)
+                pixmap = QPixmap::fromImage(image);
+        }
+        if (pixmap.isNull())
+            pixmap = QPixmap(path);
+    }
     if (pixmap.isNull())
         throw std::runtime_error(
             QStringLiteral("无法加载图片“%1”：文件不存在或已损坏。").arg(relative).toStdString());
+    cache().insert(path, {stamp, pixmap});
     return pixmap;
+}
+
+void Pictures::preload(const QStringList& fileNames)
+{
+    QStringList paths;
+    for (const QString& name : fileNames) {
+        const QString path = InstallDir::file(QStringLiteral("images/") + name);
+        if (!pending().contains(path) && !cache().contains(path))
+            paths << path;
+    }
+    if (paths.isEmpty())
+        return;
+    // One worker decodes them in order; each picture is ready as soon as it is done.
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        pending().insert(paths[i], (*promises)[i].get_future().share());
+    if (workers().empty())
+        qAddPostRoutine(joinWorkers);
+    workers().emplace_back([paths, promises] {
+        for (int i = 0; i < paths.size(); ++i) {
+            QImageReader reader(paths[i]);
+            (*promises)[i].set_value(reader.read());
+        }
+    });
 }
 
 void Pictures::show(QLabel* label, const QString& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
@@ -8,6 +9,8 @@ class QLabel;
 // be loaded raises an error naming the file, which ends the handler.
 namespace Pictures {
 QPixmap load(const QString& fileName);
+// Starts decoding pictures on a worker thread; load takes them from there.
+void preload(const QStringList& fileNames);
 void show(QLabel* label, const QString& fileName);
 void clear(QLabel* label);
 

@@ -6,7 +6,50 @@
 #include "bank/Connection.h"
 #include "platform/SingleInstance.h"
 
+#include "app/Pictures.h"
+#include "practice/PracticeLook.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTimer>
+#include <thread>
+
+namespace {
+std::thread& fontWorker()
+{
+    static std::thread t;
+    return t;
+}
+void joinFontWorker()
+{
+    if (fontWorker().joinable())
+        fontWorker().join();
+}
+
+// Work the first window needs, started on worker threads so it runs while the
+// forms are built: the bank key, the pictures of the main window and of the
+// first module after the background (in the order they are shown), and the font database with the
+// faces of the first module's lists and texts.
+void prepareAhead()
+{
+    Connection::prepareBankKey();
+    QStringList pictures;   // the background first is read at once, by the main window
+    for (const char* stem : {"学习计划", "网络课堂", "手把手教学", "模拟考场", "考试指南", "在线升级"})
+        pictures << QString::fromUtf8(stem) + QStringLiteral(".png");
+    pictures << QStringLiteral("zixun.png") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png")
+             << QStringLiteral("手把手教学1.png") << QStringLiteral("sbsjx_bg.png") << QStringLiteral("sbsjx_side.png")
+             << QStringLiteral("sbsjx_strip.png") << QStringLiteral("shoubashou.jpg");
+    Pictures::preload(pictures);
+
+    qAddPostRoutine(joinFontWorker);
+    fontWorker() = std::thread([] {
+        QFontDatabase::families();
+        const QString sample = QStringLiteral("第一章 浏览器基础 101");
+        for (const QFont& f : {QFont(), PracticeLook::tahoma(13), PracticeLook::song(14)})
+            (void)QFontMetrics(f).horizontalAdvance(sample);
+    });
+}
+}  // namespace
 
 int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
 {
@@ -16,7 +59,7 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        Connection::prepareBankKey();   // derived while the forms are built
+        prepareAhead();
         Forms::createAll();
         if (whenShown)
             QObject::connect(Forms::main, &Tmain::firstShown, &app, [whenShown] {

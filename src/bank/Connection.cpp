@@ -1,6 +1,7 @@
 #include "bank/Connection.h"
 
 #include "bank/BankError.h"
+#include "bank/KeyDerivation.h"
 #include "bank/Settings.h"
 #include "platform/InstallDir.h"
 
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <future>
 #include <optional>
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 namespace {
@@ -72,11 +72,9 @@ QByteArray deriveRawKey(sqlite3* db, const QByteArray& password)
     unsigned char salt[kSaltBytes];
     if (file->pMethods->xRead(file, salt, kSaltBytes, 0) != SQLITE_OK)
         return {};
-    unsigned char key[kKeyBytes];
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), salt, kSaltBytes, kKdfRounds, EVP_sha1(),
-                          kKeyBytes, key) != 1)
-        return {};
-    return "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeyBytes).toHex() + "'";
+    const QByteArray key = pbkdf2HmacSha1(password, QByteArray(reinterpret_cast<const char*>(salt), kSaltBytes),
+                                          kKdfRounds, kKeyBytes);
+    return "x'" + key.toHex() + "'";
 }
 
 QString engineMessage(sqlite3* db, int rc)

@@ -249,6 +249,12 @@ void Query::setField(const QString& name, const QVariant& value)
     const int c = columnIndex(name);
     if (m_state == EditState::Browse)
         throw BankError(QStringLiteral("数据集不在编辑状态"));
+    // A value equal to the one read (null and empty text kept apart) is no
+    // change: posting a row nobody changed writes nothing.
+    const QVariant& old = m_buffer.at(c);
+    if (m_state == EditState::Edit && !m_dirty.at(c) && old.isNull() == value.isNull()
+        && old.typeId() == value.typeId() && old == value)
+        return;
     m_buffer[c] = value;
     m_dirty[c] = true;
 }

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTextCharFormat>
 #include <cmath>
 
@@ -25,25 +24,31 @@ Tszsj::Tszsj(QWidget* parent)
     font.setPixelSize(13);
     setFont(font);
 
-    Button1 = new QPushButton(QStringLiteral("确定"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(82, 188, 75, 26);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &Tszsj::confirm);
-
-    Button2 = new QPushButton(QStringLiteral("取消"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(181, 188, 75, 26);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }
 
 QCalendarWidget* Tszsj::calendar()
 {
-    if (MonthCalendar1)
-        return MonthCalendar1;
+    ensureBuilt();
+    return MonthCalendar1;
+}
+
+void Tszsj::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void Tszsj::ensureBuilt()
+{
+    if (!MonthCalendar1)
+        build();
+}
+
+void Tszsj::build()
+{
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(8, 8, 322, 170);
@@ -57,18 +62,17 @@ QCalendarWidget* Tszsj::calendar()
     today.setForeground(QColor(0x1d, 0x4e, 0x89));
     MonthCalendar1->setDateTextFormat(QDate::currentDate(), today);
     connect(MonthCalendar1, &QCalendarWidget::activated, this, &Tszsj::confirm);  // double click or Enter
-    MonthCalendar1->show();
-    // First in the tab order, as it would be had it been built with the buttons.
-    setTabOrder(MonthCalendar1, Button1);
-    setTabOrder(Button1, Button2);
-    MonthCalendar1->setFocus();
-    return MonthCalendar1;
-}
 
-void Tszsj::showEvent(QShowEvent* event)
-{
-    calendar();
-    QDialog::showEvent(event);
+    Button1 = new QPushButton(QStringLiteral("确定"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(82, 188, 75, 26);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &Tszsj::confirm);
+
+    Button2 = new QPushButton(QStringLiteral("取消"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(181, 188, 75, 26);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tszsj::confirm()

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDateTime>
+#include "app/BuiltOnShow.h"
+
 #include <QDialog>
 
 class QCalendarWidget;
@@ -7,16 +9,19 @@ class QPushButton;
 
 // The exam date dialog "设置考试时间": a month calendar, "确定" and "取消".
 // Created once at start; its caller turns the chosen date into days left.
-class Tszsj : public QDialog {
+class Tszsj : public QDialog, public BuiltOnShow {
     Q_OBJECT
 public:
     explicit Tszsj(QWidget* parent = nullptr);
 
     double kssj = 0;  // date last confirmed this run, in days since 30 Dec 1899 (0 until then)
 
-    // The calendar is built on first use: it is the slowest control to create
-    // and most starts never open this dialog.
+    // The controls are built when the dialog is first shown (or its calendar
+    // first asked for): the calendar is the slowest control to create and most
+    // starts never open this dialog.
     QCalendarWidget* calendar();
+    void setVisible(bool visible) override;
+    void ensureBuilt() override;
     QPushButton* Button1 = nullptr;  // 确定
     QPushButton* Button2 = nullptr;  // 取消
 
@@ -25,10 +30,8 @@ public:
     // Whole days from now until kssj; 0 when kssj is not ahead.
     static int daysLeft(double kssj, double now);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void build();
     void confirm();
     QCalendarWidget* MonthCalendar1 = nullptr;
 };

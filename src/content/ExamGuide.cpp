@@ -15,6 +15,14 @@ Tkszn::Tkszn(QWidget* parent) : ModuleForm(parent)
     setWindowTitle(QStringLiteral("考试指南"));
     setFixedSize(1000, 645);
 
+    m_connection.useBank();
+    OrvantaApplication::reported([this] { m_connection.open(); });
+}
+
+Tkszn::~Tkszn() = default;
+
+void Tkszn::build()
+{
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 201, 60);
@@ -28,12 +36,7 @@ Tkszn::Tkszn(QWidget* parent) : ModuleForm(parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 445, 201, 200);
-
-    m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
 }
-
-Tkszn::~Tkszn() = default;
 
 void Tkszn::formShow()
 {

@@ -22,6 +22,7 @@ public:
     platform::HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
 
 protected:
+    void build() override;
     void formShow() override;
 
 private:

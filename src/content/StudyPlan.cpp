@@ -24,6 +24,14 @@ Txxjh::Txxjh(QWidget* parent) : ModuleForm(parent)
     setFixedSize(1000, 645);
     now = [] { return QDateTime::currentDateTime(); };
 
+    m_connection.useBank();
+    OrvantaApplication::reported([this] { m_connection.open(); });
+}
+
+Txxjh::~Txxjh() = default;
+
+void Txxjh::build()
+{
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 201, 60);
@@ -94,12 +102,7 @@ Txxjh::Txxjh(QWidget* parent) : ModuleForm(parent)
     connect(Button4, &QPushButton::clicked, this, &Txxjh::enterPractice);
     Button2->setEnabled(false);
     Button3->setEnabled(false);
-
-    m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
 }
-
-Txxjh::~Txxjh() = default;
 
 void Txxjh::formShow()
 {

@@ -40,6 +40,7 @@ public:
     static QString reopenedTitle(const QString& entry);
 
 protected:
+    void build() override;
     void formShow() override;
 
 private:

@@ -152,9 +152,9 @@ void Tsbsjx::buildControls()
 
     // A missing picture is an installation fault: say so once and carry on.
     OrvantaApplication::reported([background, side, strip] {
-        Pictures::show(background, QStringLiteral("sbsjx_bg.jpg"));
-        Pictures::show(side, QStringLiteral("sbsjx_side.jpg"));
-        Pictures::show(strip, QStringLiteral("sbsjx_strip.jpg"));
+        Pictures::show(background, QStringLiteral("sbsjx_bg.png"));
+        Pictures::show(side, QStringLiteral("sbsjx_side.png"));
+        Pictures::show(strip, QStringLiteral("sbsjx_strip.png"));
     });
     Label1->raise();
     Label2->raise();

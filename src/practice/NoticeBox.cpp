@@ -17,6 +17,25 @@ Ttits::Ttits(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(270, 142);
 
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.width() / 2 - 160, screen.height() / 2 - 142);
+}
+
+void Ttits::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void Ttits::ensureBuilt()
+{
+    if (!Label1)
+        build();
+}
+
+void Ttits::build()
+{
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 142);
@@ -42,13 +61,11 @@ Ttits::Ttits(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     Button1->setGeometry(90, 99, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.width() / 2 - 160, screen.height() / 2 - 142);
 }
 
 void Ttits::showNotice(const QString& text)
 {
+    ensureBuilt();
     Label1->setText(text);
     setProperty("modalText", text);
     MessageBox::exec(this);

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/BuiltOnShow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -6,7 +8,7 @@ class QPushButton;
 
 // The notice box: one line of text and "确定", used wherever the learner is
 // refused something or told where a paper ends.
-class Ttits : public QDialog {
+class Ttits : public QDialog, public BuiltOnShow {
     Q_OBJECT
 public:
     explicit Ttits(QWidget* parent = nullptr);
@@ -18,4 +20,11 @@ public:
 
     QLabel* Label1 = nullptr;
     QPushButton* Button1 = nullptr;
+
+    // The controls are built when the box is first needed.
+    void setVisible(bool visible) override;
+    void ensureBuilt() override;
+
+private:
+    void build();
 };

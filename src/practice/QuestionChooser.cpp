@@ -19,6 +19,25 @@ Txzlxt::Txzlxt(QWidget* parent)
     setFixedSize(800, 600);
     setProperty("modalText", QStringLiteral("选择练习题"));
 
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.width() / 2 - 392, screen.height() / 2 - 310);
+}
+
+void Txzlxt::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void Txzlxt::ensureBuilt()
+{
+    if (!ListView1)
+        build();
+}
+
+void Txzlxt::build()
+{
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(0, 0, 800, 564);
@@ -50,9 +69,6 @@ Txzlxt::Txzlxt(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &Txzlxt::invertChecks);
     connect(Button3, &QPushButton::clicked, this, &Txzlxt::TransferChoice);
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
-
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.width() / 2 - 392, screen.height() / 2 - 310);
 }
 
 Tsbsjx* Txzlxt::browser() const

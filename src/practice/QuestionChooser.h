@@ -1,4 +1,6 @@
 #pragma once
+#include "app/BuiltOnShow.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -8,10 +10,13 @@ class Tsbsjx;
 
 // The question chooser of guided practice: the browser's question list with
 // check boxes; its "开始练习" hands the ticks to the browser and starts practice.
-class Txzlxt : public QDialog {
+class Txzlxt : public QDialog, public BuiltOnShow {
     Q_OBJECT
 public:
     explicit Txzlxt(QWidget* parent = nullptr);
+    // The controls are built when the chooser is first shown.
+    void setVisible(bool visible) override;
+    void ensureBuilt() override;
 
     // The browser whose "自选题目" opens the chooser.
     void setBrowser(Tsbsjx* browser) { m_browser = browser; }
@@ -32,5 +37,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
     QPointer<Tsbsjx> m_browser;
 };

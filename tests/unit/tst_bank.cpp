@@ -2,6 +2,7 @@
 // tables, hostile values, concurrent writers and the error paths.
 #include "bank/BankError.h"
 #include "bank/Connection.h"
+#include "bank/KeyDerivation.h"
 #include "bank/Query.h"
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
@@ -9,6 +10,7 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <openssl/evp.h>
 
 class TestBank : public QObject {
     Q_OBJECT
@@ -244,6 +246,69 @@ private slots:
         q.setSql(QStringLiteral("select * from sbslist order by id"));
         q.activate();
         QVERIFY(q.recordCount() >= 3);  // the shipped chapters, not the fixture's two
+    }
+
+    // A key derived ahead of the first open is used by it; a bank replaced in
+    // between (new salt) still opens.
+    void preparedKey_data()
+    {
+        QTest::addColumn<bool>("replaceFirst");
+        QTest::newRow("same file") << false;
+        QTest::newRow("file replaced meanwhile") << true;
+    }
+    void preparedKey()
+    {
+        QFETCH(bool, replaceFirst);
+        Connection::prepareBankKey();
+        if (replaceFirst) {
+            QVERIFY(QFile::remove(m_install->bankPath()));
+            QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), m_install->bankPath()));
+        }
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbslist order by id"));
+        q.activate();
+        QVERIFY(q.recordCount() >= 2);
+    }
+
+    // The bank's key derivation against published vectors and the crypto
+    // library's own routine (a wrong key would only show as slow opens).
+    void keyDerivation_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("one round") << QByteArray("password") << QByteArray("salt") << 1 << 20
+                                   << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+        QTest::newRow("4096 rounds") << QByteArray("password") << QByteArray("salt") << 4096 << 20
+                                     << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+        QTest::newRow("two blocks") << QByteArray("passwordPASSWORDpassword")
+                                    << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096 << 25
+                                    << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+        QTest::newRow("zero bytes inside") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096 << 16
+                                           << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+        QTest::newRow("password longer than a block") << QByteArray(100, 'k') << QByteArray(16, '\x5a') << 1000 << 32
+                                                      << QByteArray();
+        QTest::newRow("the bank's parameters") << QByteArray("mqvrdeknopfasuxbgw47") << QByteArray("0123456789abcdef")
+                                               << 64000 << 32 << QByteArray();
+    }
+    void keyDerivation()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, rounds);
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, expected);
+        if (expected.isEmpty()) {
+            QByteArray reference(bytes, 0);
+            QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                      reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                      rounds, EVP_sha1(), bytes, reinterpret_cast<unsigned char*>(reference.data())));
+            expected = reference.toHex();
+        }
+        QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes).toHex(), expected);
     }
 
     void openErrors_data()
