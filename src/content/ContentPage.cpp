@@ -1,5 +1,6 @@
 #include "content/ContentPage.h"
 
+#include "app/Application.h"
 #include "platform/HtmlView.h"
 #include "platform/InstallDir.h"
 #include "platform/Platform.h"
@@ -68,6 +69,16 @@ platform::HtmlView* ContentPage::createView(QWidget* parent, const QString& obje
             view->selectAll();
     });
     return view;
+}
+
+platform::HtmlView* ContentPage::createViewOrReport(QWidget* parent, const QString& objectName)
+{
+    try {
+        return createView(parent, objectName);
+    } catch (const std::exception& e) {
+        OrvantaApplication::showError(QString::fromUtf8(e.what()));
+        return nullptr;
+    }
 }
 
 void ContentPage::show(platform::HtmlView* view, const QString& wy)

@@ -14,6 +14,9 @@ namespace ContentPage {
 // since the first view loads and starts the browser engine. Throws
 // std::runtime_error when the engine cannot be loaded.
 platform::HtmlView* createView(QWidget* parent, const QString& objectName);
+// The same for a form that can go on without its pages: when the engine
+// cannot be loaded the error box says so and the result is nullptr.
+platform::HtmlView* createViewOrReport(QWidget* parent, const QString& objectName);
 
 // Loads the template afresh into view and, once the new document is at least
 // interactive, inserts wy (nothing for an empty wy). Paints go on meanwhile;

@@ -43,9 +43,12 @@ void Tkszn::formShow()
     if (!WebBrowser1) {
         ContentLook::showColumnPicture(Image1, QStringLiteral("kszn_head.jpg"), QStringLiteral("考试指南"));
         ContentLook::showColumnPicture(Image2, QStringLiteral("kszn_side.jpg"), QString());
-        WebBrowser1 = ContentPage::createView(this, QStringLiteral("WebBrowser1"));
-        WebBrowser1->setGeometry(201, 0, 799, 645);
-        WebBrowser1->show();
+        // Without the browser engine the list still works; the pages stay away.
+        WebBrowser1 = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
+        if (WebBrowser1) {
+            WebBrowser1->setGeometry(201, 0, 799, 645);
+            WebBrowser1->show();
+        }
     }
     loadGuide();
 }

@@ -108,9 +108,12 @@ void Txxjh::formShow()
 {
     if (!WebBrowser1) {
         ContentLook::showColumnPicture(Image1, QStringLiteral("xxjh_head.jpg"), QStringLiteral("学习计划"));
-        WebBrowser1 = ContentPage::createView(this, QStringLiteral("WebBrowser1"));
-        WebBrowser1->setGeometry(201, 48, 799, 549);
-        WebBrowser1->show();
+        // Without the browser engine the list still works; the pages stay away.
+        WebBrowser1 = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
+        if (WebBrowser1) {
+            WebBrowser1->setGeometry(201, 48, 799, 549);
+            WebBrowser1->show();
+        }
     }
     loadPlan();
 }

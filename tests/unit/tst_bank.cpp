@@ -102,6 +102,39 @@ private slots:
         QCOMPARE(q.fieldText(QStringLiteral("ti")), QString());
     }
 
+    // A post writes only what changed; a value equal to the one read is no
+    // change, but an empty text over a null is one.
+    void postWritesOnlyChanges_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("same text") << "zt" << QVariant(QStringLiteral(" 已完成 ")) << 0;
+        QTest::newRow("same flag") << "dqwz" << QVariant(QStringLiteral("0")) << 0;
+        QTest::newRow("same empty text") << "xz" << QVariant(QString()) << 0;
+        QTest::newRow("empty text over null") << "ks" << QVariant(QString()) << 1;
+        QTest::newRow("other text") << "zt" << QVariant(QStringLiteral("已完成")) << 1;
+    }
+    void postWritesOnlyChanges()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(int, writes);
+        m_install->exec(QStringLiteral("create table writes(n)"));
+        m_install->exec(QStringLiteral("create trigger counted after update on sbsti begin insert into writes values(1); end"));
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbsti where th=?"), {QStringLiteral("103")});
+        q.activate();
+        const QString before = m_install->value(QStringLiteral("select quote(") + column + QStringLiteral(") from sbsti where th='103'"));
+        q.edit();
+        q.setField(column, value);
+        q.post();
+        QCOMPARE(m_install->value(QStringLiteral("select count(*) from writes")).toInt(), writes);
+        if (writes == 0)
+            QCOMPARE(m_install->value(QStringLiteral("select quote(") + column + QStringLiteral(") from sbsti where th='103'")), before);
+    }
+
     void nullReadsAsEmpty()
     {
         Connection c;
