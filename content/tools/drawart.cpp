@@ -64,30 +64,29 @@ void prepare(QPainter& p)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
+// An opaque copy on white, for formats or pictures without alpha.
+QImage flattened(const QImage& img)
+{
+    QImage flat(img.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, img);
+    p.end();
+    return flat;
+}
+
 void save(const QImage& img, const QString& name)
 {
     const QString path = gOutDir + QStringLiteral("/images/") + name;
     bool ok;
-    if (name.endsWith(QStringLiteral(".jpg"))) {
-        // JPEG has no alpha: flatten onto white first.
-        QImage flat(img.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter p(&flat);
-        p.drawImage(0, 0, img);
-        p.end();
-        ok = flat.save(path, "JPG", 93);
-    } else if (name.startsWith(QStringLiteral("main.")) || name.startsWith(QStringLiteral("sbsjx_"))) {
+    if (name.endsWith(QStringLiteral(".jpg")))
+        ok = flattened(img).save(path, "JPG", 93);   // JPEG has no alpha
+    else if (name.startsWith(QStringLiteral("main.")) || name.startsWith(QStringLiteral("sbsjx_")))
         // Opaque backgrounds of the first screen: no alpha and light
         // compression, which decodes about twice as fast as JPEG.
-        QImage flat(img.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter p(&flat);
-        p.drawImage(0, 0, img);
-        p.end();
-        ok = flat.save(path, "PNG", 80);
-    } else {
+        ok = flattened(img).save(path, "PNG", 80);
+    else
         ok = img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
-    }
     if (!ok) {
         std::fprintf(stderr, "drawart: cannot write %s\n", qPrintable(path));
         ++gFailures;

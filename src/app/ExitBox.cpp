@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-Ttcrj::Ttcrj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+Ttcrj::Ttcrj(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("tcrj"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -19,19 +19,6 @@ Ttcrj::Ttcrj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
-}
-
-void Ttcrj::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
-}
-
-void Ttcrj::ensureBuilt()
-{
-    if (!Button1)
-        build();
 }
 
 void Ttcrj::build()

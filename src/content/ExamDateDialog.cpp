@@ -13,7 +13,7 @@ const QDate kDayZero(1899, 12, 30);
 }
 
 Tszsj::Tszsj(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("szsj"));
@@ -32,19 +32,6 @@ QCalendarWidget* Tszsj::calendar()
 {
     ensureBuilt();
     return MonthCalendar1;
-}
-
-void Tszsj::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
-}
-
-void Tszsj::ensureBuilt()
-{
-    if (!MonthCalendar1)
-        build();
 }
 
 void Tszsj::build()

@@ -1,15 +1,14 @@
 #pragma once
-#include <QDateTime>
 #include "app/BuiltOnShow.h"
 
-#include <QDialog>
+#include <QDateTime>
 
 class QCalendarWidget;
 class QPushButton;
 
 // The exam date dialog "设置考试时间": a month calendar, "确定" and "取消".
 // Created once at start; its caller turns the chosen date into days left.
-class Tszsj : public QDialog, public BuiltOnShow {
+class Tszsj : public LazyDialog {
     Q_OBJECT
 public:
     explicit Tszsj(QWidget* parent = nullptr);
@@ -20,8 +19,6 @@ public:
     // first asked for): the calendar is the slowest control to create and most
     // starts never open this dialog.
     QCalendarWidget* calendar();
-    void setVisible(bool visible) override;
-    void ensureBuilt() override;
     QPushButton* Button1 = nullptr;  // 确定
     QPushButton* Button2 = nullptr;  // 取消
 
@@ -31,7 +28,7 @@ public:
     static int daysLeft(double kssj, double now);
 
 private:
-    void build();
+    void build() override;
     void confirm();
     QCalendarWidget* MonthCalendar1 = nullptr;
 };

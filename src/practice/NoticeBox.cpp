@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-Ttits::Ttits(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+Ttits::Ttits(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("tits"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -19,19 +19,6 @@ Ttits::Ttits(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 160, screen.height() / 2 - 142);
-}
-
-void Ttits::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
-}
-
-void Ttits::ensureBuilt()
-{
-    if (!Label1)
-        build();
 }
 
 void Ttits::build()

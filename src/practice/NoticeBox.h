@@ -1,14 +1,12 @@
 #pragma once
 #include "app/BuiltOnShow.h"
 
-#include <QDialog>
-
 class QLabel;
 class QPushButton;
 
 // The notice box: one line of text and "确定", used wherever the learner is
 // refused something or told where a paper ends.
-class Ttits : public QDialog, public BuiltOnShow {
+class Ttits : public LazyDialog {
     Q_OBJECT
 public:
     explicit Ttits(QWidget* parent = nullptr);
@@ -21,10 +19,7 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // The controls are built when the box is first needed.
-    void setVisible(bool visible) override;
-    void ensureBuilt() override;
 
 private:
-    void build();
+    void build() override;
 };

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 Txzlxt::Txzlxt(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Txzlxt"));
@@ -21,19 +21,6 @@ Txzlxt::Txzlxt(QWidget* parent)
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 392, screen.height() / 2 - 310);
-}
-
-void Txzlxt::setVisible(bool visible)
-{
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
-}
-
-void Txzlxt::ensureBuilt()
-{
-    if (!ListView1)
-        build();
 }
 
 void Txzlxt::build()

@@ -1,7 +1,5 @@
 #pragma once
 #include "app/BuiltOnShow.h"
-
-#include <QDialog>
 #include <QPointer>
 
 class QPushButton;
@@ -10,13 +8,10 @@ class Tsbsjx;
 
 // The question chooser of guided practice: the browser's question list with
 // check boxes; its "开始练习" hands the ticks to the browser and starts practice.
-class Txzlxt : public QDialog, public BuiltOnShow {
+class Txzlxt : public LazyDialog {
     Q_OBJECT
 public:
     explicit Txzlxt(QWidget* parent = nullptr);
-    // The controls are built when the chooser is first shown.
-    void setVisible(bool visible) override;
-    void ensureBuilt() override;
 
     // The browser whose "自选题目" opens the chooser.
     void setBrowser(Tsbsjx* browser) { m_browser = browser; }
@@ -37,6 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build();
+    void build() override;
     QPointer<Tsbsjx> m_browser;
 };

@@ -17,6 +17,23 @@ class TestBank : public QObject {
 
     std::unique_ptr<TestInstall> m_install;
 
+    // The shipped bank (another salt) in place of the fixture bank.
+    void replaceBank()
+    {
+        QVERIFY(QFile::remove(m_install->bankPath()));
+        QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), m_install->bankPath()));
+    }
+
+    // Chapters read through a new connection of the bank layer.
+    int chapterCount()
+    {
+        Connection c;
+        Query q(c);
+        q.setSql(QStringLiteral("select * from sbslist order by id"));
+        q.activate();
+        return q.recordCount();
+    }
+
     QStringList ths(Query& q)
     {
         QStringList out;
@@ -272,13 +289,8 @@ private slots:
             again.useBank();
             again.open();  // with the remembered key
         }
-        QVERIFY(QFile::remove(m_install->bankPath()));
-        QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), m_install->bankPath()));
-        Connection c;
-        Query q(c);
-        q.setSql(QStringLiteral("select * from sbslist order by id"));
-        q.activate();
-        QVERIFY(q.recordCount() >= 3);  // the shipped chapters, not the fixture's two
+        replaceBank();
+        QVERIFY(chapterCount() >= 3);  // the shipped chapters, not the fixture's two
     }
 
     // A key derived ahead of the first open is used by it; a bank replaced in
@@ -293,15 +305,9 @@ private slots:
     {
         QFETCH(bool, replaceFirst);
         Connection::prepareBankKey();
-        if (replaceFirst) {
-            QVERIFY(QFile::remove(m_install->bankPath()));
-            QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), m_install->bankPath()));
-        }
-        Connection c;
-        Query q(c);
-        q.setSql(QStringLiteral("select * from sbslist order by id"));
-        q.activate();
-        QVERIFY(q.recordCount() >= 2);
+        if (replaceFirst)
+            replaceBank();
+        QVERIFY(chapterCount() >= 2);
     }
 
     // The bank's key derivation against published vectors and the crypto
