@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
 
 #include "platform/InstallDir.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -34,9 +36,16 @@ QHash<QString, Cached>& cache()
     return c;
 }
 // Decodes started ahead on a worker thread (main thread only touches this).
-QHash<QString, std::shared_future<QImage>>& pending()
+// reached counts the pictures the worker has begun.
+struct Decode {
+    std::shared_future<QImage> image;
+    std::shared_ptr<std::atomic<int>> reached;
+    int index = 0;
+    bool begun() const { return reached->load() > index; }
+};
+QHash<QString, Decode>& pending()
 {
-    static QHash<QString, std::shared_future<QImage>> p;
+    static QHash<QString, Decode> p;
     return p;
 }
 
@@ -74,10 +83,14 @@ QPixmap Pictures::load(const QString& fileName)
         if (hit != cache().constEnd() && hit->stamp == stamp)
             return hit->pixmap;
         if (auto ahead = pending().find(path); ahead != pending().end()) {
-            const QImage image = ahead->get();
+            // Taken when ready, waited for while its worker is on it; one the
+            // worker has not reached yet is read here.
+            if (ahead->begun()) {
+                const QImage image = ahead->image.get();
+                if (!image.isNull() && stampOf(path) == stamp)
+                    pixmap = QPixmap::fromImage(image);
+            }
             pending().erase(ahead);
-            if (!image.isNull() && stampOf(path) == stamp)
-                pixmap = QPixmap::fromImage(image);
         }
         if (pixmap.isNull())
             pixmap = QPixmap(path);
@@ -89,7 +102,7 @@ QPixmap Pictures::load(const QString& fileName)
     return pixmap;
 }
 
-void Pictures::preload(const QStringList& fileNames)
+void Pictures::preload(const QStringList& fileNames, Pictures::Ahead how)
 {
     QStringList paths;
     for (const QString& name : fileNames) {
@@ -101,12 +114,16 @@ void Pictures::preload(const QStringList& fileNames)
         return;
     // One worker decodes them in order; each picture is ready as soon as it is done.
     auto promises = std::make_shared<std::vector<std::promise<QImage>>>(paths.size());
+    auto reached = std::make_shared<std::atomic<int>>(0);
     for (int i = 0; i < paths.size(); ++i)
-        pending().insert(paths[i], (*promises)[i].get_future().share());
+        pending().insert(paths[i], {(*promises)[i].get_future().share(), reached, i});
     if (workers().empty())
         qAddPostRoutine(joinWorkers);
-    workers().emplace_back([paths, promises] {
+    workers().emplace_back([paths, promises, reached, how] {
+        if (how == Ahead::WhenIdle)
+            platform::runWhenIdle();
         for (int i = 0; i < paths.size(); ++i) {
+            reached->store(i + 1);
             QImageReader reader(paths[i]);
             (*promises)[i].set_value(reader.read());
         }

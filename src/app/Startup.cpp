@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "bank/Connection.h"
+#include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 
 #include "app/Pictures.h"
@@ -33,16 +34,19 @@ void joinFontWorker()
 void prepareAhead()
 {
     Connection::prepareBankKey();
-    QStringList pictures;   // the background first is read at once, by the main window
+    // The background is wanted first: it has a worker of its own.
+    Pictures::preload({QStringLiteral("main.png")}, Pictures::Ahead::Now);
+    QStringList pictures;
     for (const char* stem : {"学习计划", "网络课堂", "手把手教学", "模拟考场", "考试指南", "在线升级"})
         pictures << QString::fromUtf8(stem) + QStringLiteral(".png");
     pictures << QStringLiteral("zixun.png") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png")
              << QStringLiteral("手把手教学1.png") << QStringLiteral("sbsjx_bg.png") << QStringLiteral("sbsjx_side.png")
              << QStringLiteral("sbsjx_strip.png") << QStringLiteral("shoubashou.jpg");
-    Pictures::preload(pictures);
+    Pictures::preload(pictures, Pictures::Ahead::WhenIdle);
 
     qAddPostRoutine(joinFontWorker);
     fontWorker() = std::thread([] {
+        platform::runWhenIdle();
         QFontDatabase::families();
         const QString sample = QStringLiteral("第一章 浏览器基础 101");
         for (const QFont& f : {QFont(), PracticeLook::tahoma(13), PracticeLook::song(14)})

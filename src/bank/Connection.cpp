@@ -55,8 +55,13 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
 {
     sqlite3* db = nullptr;
     QByteArray key;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         key = deriveRawKey(db, password);
+        // One read with it readies the cipher (the crypto library looks up its
+        // algorithms on first use), which the first open would otherwise wait for.
+        if (!key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK)
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
     sqlite3_close(db);
     return key;
 }

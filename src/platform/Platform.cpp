@@ -2,6 +2,10 @@
 
 #include "platform/x11/X11Services.h"
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace platform {
 namespace {
 template <typename T>
@@ -23,6 +27,14 @@ ShellService& shell() { return shellSlot.get(x11::shell()); }
 NetworkService& network() { return networkSlot.get(x11::network()); }
 InputMethodService& inputMethods() { return inputSlot.get(x11::inputMethods()); }
 ForeignWindowService& foreignWindows() { return foreignSlot.get(x11::foreignWindows()); }
+
+void runWhenIdle()
+{
+#ifdef Q_OS_LINUX
+    sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);   // this thread only
+#endif
+}
 
 void setHotKeys(HotKeyService* s) { hotKeySlot.override = s; }
 void setSound(SoundService* s) { soundSlot.override = s; }

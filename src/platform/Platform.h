@@ -89,6 +89,10 @@ NetworkService& network();
 InputMethodService& inputMethods();
 ForeignWindowService& foreignWindows();
 
+// Makes the calling worker thread run only when a processor is otherwise idle
+// (work done ahead that the user interface must never wait behind).
+void runWhenIdle();
+
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);
 void setSound(SoundService*);
