@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -305,6 +306,24 @@ private slots:
         QVERIFY(!c->isVisible());
         QVERIFY(!player());
         QVERIFY(!browser()->checkBoxes());
+    }
+
+    // A notice over an embedded question program takes the keyboard: Return
+    // presses its "确定" (the program had the X focus before).
+    void returnClosesNoticeOverAQuestion()
+    {
+        chooseAndStart({1, 3});
+        Tsbs* p = player();
+        QTRY_VERIFY(p->host()->processId() != 0);
+        int result = -1;
+        MessageBox::answerNext([&result](QDialog* d) {
+            QTimer::singleShot(400, [] { QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}); });
+            QTimer::singleShot(8000, d, [d] { d->reject(); });   // never hang: a box left open counts as a failure
+            result = d->exec();
+            return result;
+        });
+        click(p->BitBtn2);   // 上一题 on the first question
+        QCOMPARE(result, int(QDialog::Accepted));
     }
 
     void navigationAtBothEnds()

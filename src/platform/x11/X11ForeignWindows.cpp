@@ -3,8 +3,10 @@
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -262,6 +264,8 @@ public:
         auto* fe = reinterpret_cast<xcb_focus_in_event_t*>(ev);
         if (fe->detail == XCB_NOTIFY_DETAIL_POINTER)
             return false;
+        if (QApplication::activeModalWidget())
+            return false;   // a modal box of ours keeps the keyboard
         for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
             QWidget* panel = it.key();
             if (!panel->isVisible() || panel->window()->internalWinId() != fe->event)
@@ -277,6 +281,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            // A modal box of ours over a guest: the guest was given the keyboard
+            // with the server's current time, which makes the toolkit's own
+            // (older) focus request for the box fail when no window manager
+            // hands it over. The box gets the keyboard here.
+            auto* box = static_cast<QWidget*>(watched);
+            if (box->isWindow() && box->isModal() && !m_guests.isEmpty()) {
+                QPointer<QWidget> shown(box);
+                QTimer::singleShot(0, this, [this, shown] {
+                    if (shown && shown->isVisible())
+                        focus(Window(shown->winId()));
+                });
+            }
+        }
         if (event->type() == QEvent::Move) {
             for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it)
                 if (it.key()->window() == watched)
@@ -306,8 +324,9 @@ private:
         if (!m_guests.contains(panel))
             connect(panel, &QObject::destroyed, this, [this, panel] { m_guests.remove(panel); });
         m_guests.insert(panel, w);
-        panel->installEventFilter(this);           // repeated installs are merged by Qt
-        panel->window()->installEventFilter(this);
+        // The whole application: the panels, their windows, and modal boxes
+        // shown over a guest (repeated installs are merged by Qt).
+        qApp->installEventFilter(this);
     }
 
     // Qt computes mapToGlobal from the last ConfigureNotify it got: after a
