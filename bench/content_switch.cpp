@@ -114,8 +114,9 @@ int main(int argc, char** argv)
     for (const char* part : {"data", "images", "sound"})
         if (QFileInfo::exists(QStringLiteral(ORVANTA_STAGE_DIR "/") + QLatin1String(part)))
             copyTree(QStringLiteral(ORVANTA_STAGE_DIR "/") + QLatin1String(part), dir.path() + QLatin1Char('/') + QLatin1String(part));
-    for (const char* file : {"qm.html", "orvanta.ini", "predate.ini"})
-        QFile::copy(QStringLiteral(ORVANTA_STAGE_DIR "/") + QLatin1String(file), dir.path() + QLatin1Char('/') + QLatin1String(file));
+    // Every file beside the trainer: template, settings, the browser engine's module.
+    for (const QFileInfo& file : QDir(QStringLiteral(ORVANTA_STAGE_DIR)).entryInfoList(QDir::Files))
+        QFile::copy(file.absoluteFilePath(), dir.path() + QLatin1Char('/') + file.fileName());
     InstallDir::set(dir.path());
 
     Forms::createAll();
@@ -127,6 +128,11 @@ int main(int argc, char** argv)
     t.start();
     main->moduleButton(1);
     const double firstPlan = t.nsecsElapsed() / 1e6;
+    if (!Forms::xxjh->WebBrowser1) {
+        std::fprintf(stderr, "content_switch: the study plan has no page view (%s)\n",
+                     qPrintable(MessageBox::shown().join(QLatin1Char(' '))));
+        return 1;
+    }
     wait(300);
     t.restart();
     main->moduleButton(7);
