@@ -3,11 +3,10 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "bank/Connection.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
-
-#include "app/Pictures.h"
 #include "practice/PracticeLook.h"
 
 #include <QFontDatabase>
@@ -28,9 +27,10 @@ void joinFontWorker()
 }
 
 // Work the first window needs, started on worker threads so it runs while the
-// forms are built: the bank key, the pictures of the main window and of the
-// first module after the background (in the order they are shown), and the font database with the
-// faces of the first module's lists and texts.
+// forms are built: the bank key; the background, then the other pictures of
+// the main window, its boxes and the first module in the order they are
+// shown; the font database with the faces of the first module's texts.
+// Called once per process.
 void prepareAhead()
 {
     Connection::prepareBankKey();
