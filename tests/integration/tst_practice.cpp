@@ -19,6 +19,7 @@
 #include "practice/QuestionPad.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -317,8 +318,19 @@ private slots:
         QTRY_VERIFY(p->host()->processId() != 0);
         int result = -1;
         MessageBox::answerNext([&result](QDialog* d) {
-            QTimer::singleShot(400, [] { QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}); });
-            QTimer::singleShot(8000, d, [d] { d->reject(); });   // never hang: a box left open counts as a failure
+            // Return goes out once the box has the X focus (or after 5 s, to show that it never got it).
+            auto* poll = new QTimer(d);
+            auto waited = std::make_shared<QElapsedTimer>();
+            waited->start();
+            QObject::connect(poll, &QTimer::timeout, d, [d, poll, waited] {
+                const bool focused = d->isVisible() && platform::foreignWindows().inputFocus() == quintptr(d->winId());
+                if (!focused && waited->elapsed() < 5000)
+                    return;
+                poll->stop();
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            });
+            poll->start(50);
+            QTimer::singleShot(10000, d, [d] { d->reject(); });   // never hang: a box left open counts as a failure
             result = d->exec();
             return result;
         });
