@@ -129,7 +129,6 @@ void Tsbsjx::buildControls()
     ListView1 = new QTreeWidget(listPanel);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(0, 0, 631, 429);
-    ListView1->setFont(PracticeLook::tahoma(13));
     PracticeLook::styleQuestionList(ListView1, 480, 100);
     ListView1->setColumnWidth(0, 48);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &Tsbsjx::questionRowSelected);

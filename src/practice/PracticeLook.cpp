@@ -41,6 +41,7 @@ void PracticeLook::fill(QWidget* widget, const QColor& colour)
 
 void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth)
 {
+    list->setFont(tahoma(13));
     list->setColumnCount(3);
     list->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("要求"), QStringLiteral("状态")});
     list->headerItem()->setTextAlignment(2, Qt::AlignCenter);

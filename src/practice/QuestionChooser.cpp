@@ -28,9 +28,7 @@ void Txzlxt::build()
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(0, 0, 800, 564);
-    ListView1->setFont(PracticeLook::tahoma(13));
     PracticeLook::styleQuestionList(ListView1, 690, 0);
-    ListView1->setColumnWidth(0, 70);
     // The selection stays visible while the buttons have the focus.
     QPalette pal = ListView1->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));

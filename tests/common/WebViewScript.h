@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QVariant>
+#include <QVariantMap>
 
 // Runs a script in the view's page and waits (bounded) for its result. Return
 // an explicit object from the script to check several things at once.
@@ -16,4 +17,18 @@ inline QVariant runScript(platform::HtmlView* view, const QString& script, int t
     });
     (void)QTest::qWaitFor([&] { return *got; }, timeoutMs);
     return *result;
+}
+
+// The page's state as one object: the inserted fragments (class "frag"), body
+// children, template marks and the visible text.
+inline QVariantMap pageState(platform::HtmlView* view)
+{
+    return runScript(view, QStringLiteral(
+        "({frags: document.querySelectorAll('.frag').length,"
+        "  ids: Array.from(document.querySelectorAll('.frag')).map(function(e){return e.id;}).join(','),"
+        "  children: document.body.children.length,"
+        "  title: document.title,"
+        "  styled: document.querySelectorAll('head style').length,"
+        "  ready: document.readyState,"
+        "  text: document.body.innerText})")).toMap();
 }

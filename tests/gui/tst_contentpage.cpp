@@ -13,18 +13,6 @@
 #include <stdexcept>
 
 namespace {
-// The page's state as one object: fragments, body children, template marks.
-QVariantMap dom(platform::HtmlView* view)
-{
-    return runScript(view, QStringLiteral(
-        "({frags: document.querySelectorAll('.frag').length,"
-        "  ids: Array.from(document.querySelectorAll('.frag')).map(function(e){return e.id;}).join(','),"
-        "  children: document.body.children.length,"
-        "  title: document.title,"
-        "  styled: document.querySelectorAll('head style').length,"
-        "  ready: document.readyState})")).toMap();
-}
-
 QString jsValue(platform::HtmlView* view, const QString& expression)
 {
     return runScript(view, expression).toString();
@@ -73,7 +61,7 @@ private slots:
     {
         for (int i = 1; i <= 8; ++i)
             ContentPage::show(m_view, frag(i));
-        const QVariantMap d = dom(m_view);
+        const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("f8"));
         QCOMPARE(d.value("title").toString(), QStringLiteral("Orvanta"));
@@ -89,7 +77,7 @@ private slots:
         });
         ContentPage::show(m_view, frag(20));
         QTRY_VERIFY(innerDone);
-        const QVariantMap d = dom(m_view);
+        const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("f21"));
     }
@@ -98,7 +86,7 @@ private slots:
     {
         ContentPage::show(m_view, frag(1));
         ContentPage::show(m_view, QString());
-        const QVariantMap d = dom(m_view);
+        const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 0);
         QCOMPARE(d.value("children").toInt(), 0);
         QCOMPARE(d.value("title").toString(), QStringLiteral("Orvanta"));
@@ -128,7 +116,7 @@ private slots:
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // the HTML parser normalises line ends
         QCOMPARE(jsValue(m_view, QStringLiteral("document.getElementById('ta').value")), expected);
         QCOMPARE(jsValue(m_view, QStringLiteral("document.getElementById('raw').title")), QStringLiteral("it's"));
-        const QVariantMap d = dom(m_view);
+        const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(jsValue(m_view, QStringLiteral("typeof window.ran")), QStringLiteral("undefined"));
     }
@@ -148,7 +136,7 @@ private slots:
         ContentPage::setTimeoutMs(15000);
         ContentPage::show(m_view, frag(31));
         QTest::qWait(200);
-        const QVariantMap d = dom(m_view);
+        const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("f31"));
     }

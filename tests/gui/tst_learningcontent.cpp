@@ -22,16 +22,7 @@
 #include <memory>
 
 namespace {
-QVariantMap dom(platform::HtmlView* view)
-{
-    return runScript(view, QStringLiteral(
-        "({frags: document.querySelectorAll('.frag').length,"
-        "  ids: Array.from(document.querySelectorAll('.frag')).map(function(e){return e.id;}).join(','),"
-        "  children: document.body.children.length,"
-        "  text: document.body.innerText})")).toMap();
-}
-
-QString shownIds(platform::HtmlView* view) { return dom(view).value("ids").toString(); }
+QString shownIds(platform::HtmlView* view) { return pageState(view).value("ids").toString(); }
 
 const QDateTime kNow(QDate(2024, 5, 10), QTime(14, 24));
 
@@ -139,7 +130,7 @@ private slots:
         QVERIFY(form->Button2->isEnabled());   // its own "|" counts as finished
         QVERIFY(!form->Button3->isEnabled());
         form->ListBox1->setCurrentRow(4);
-        const QVariantMap quoted = dom(form->WebBrowser1);
+        const QVariantMap quoted = pageState(form->WebBrowser1);
         QCOMPARE(quoted.value("ids").toString(), QStringLiteral("x5"));
         QVERIFY(quoted.value("text").toString().contains(QStringLiteral("It's \"mail\"")));
         // Fast switches by keyboard end on one page.
@@ -147,7 +138,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(form->ListBox1, i % 2 ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(form->ListBox1->currentRow(), 4);
-        const QVariantMap d = dom(form->WebBrowser1);
+        const QVariantMap d = pageState(form->WebBrowser1);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("x5"));
     }
@@ -163,7 +154,7 @@ private slots:
     {
         Txxjh* form = showPlan();
         form->ListBox1->setCurrentRow(3);
-        const QVariantMap d = dom(form->WebBrowser1);
+        const QVariantMap d = pageState(form->WebBrowser1);
         QCOMPARE(d.value("frags").toInt(), 0);
         QCOMPARE(d.value("children").toInt(), 0);
         QVERIFY(form->Button3->isEnabled());
@@ -176,7 +167,7 @@ private slots:
         Txxjh* form = showPlan();
         QCOMPARE(form->ListBox1->count(), 0);
         QCOMPARE(form->Label2->text(), QString());
-        QCOMPARE(dom(form->WebBrowser1).value("children").toInt(), 0);
+        QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
         QVERIFY(!form->Button2->isEnabled());
         QVERIFY(!form->Button3->isEnabled());
         QVERIFY(form->Button4->isEnabled());
@@ -339,7 +330,7 @@ private slots:
         Tkszn* form = showGuide();
         QCOMPARE(form->ListBox1->count(), 4);
         QCOMPARE(form->ListBox1->currentRow(), 0);
-        const QVariantMap d = dom(form->WebBrowser1);
+        const QVariantMap d = pageState(form->WebBrowser1);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("k1"));
     }
@@ -363,7 +354,7 @@ private slots:
         QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
                           form->ListBox1->visualItemRect(form->ListBox1->item(row)).center());
         QCOMPARE(form->ListBox1->currentRow(), row);
-        const QVariantMap d = dom(form->WebBrowser1);
+        const QVariantMap d = pageState(form->WebBrowser1);
         QCOMPARE(d.value("ids").toString(), ids);
         QCOMPARE(d.value("frags").toInt(), ids.isEmpty() ? 0 : 1);
     }
@@ -373,7 +364,7 @@ private slots:
         m_install->exec(QStringLiteral("delete from kszn"));
         Tkszn* form = showGuide();
         QCOMPARE(form->ListBox1->count(), 0);
-        QCOMPARE(dom(form->WebBrowser1).value("children").toInt(), 0);
+        QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
         QVERIFY(MessageBox::shown().isEmpty());
     }
 

@@ -2,10 +2,9 @@
 
 #include "platform/Modules.h"
 
-#include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace platform::x11 {
 namespace {
