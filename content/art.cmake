@@ -3,13 +3,14 @@
 
 add_executable(drawart tools/drawart.cpp)
 target_link_libraries(drawart PRIVATE Qt6::Gui)
+target_include_directories(drawart PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 add_executable(mkwav tools/mkwav.cpp)
 target_link_libraries(mkwav PRIVATE Qt6::Core)
 
 set(ORV_ART_IMAGES
-  main.png xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png jsct.jpg
-  sbsjx_bg.png sbsjx_side.png sbsjx_strip.png
+  main.pix xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png jsct.jpg
+  sbsjx_bg.pix sbsjx_side.pix sbsjx_strip.png
   sbs_side.jpg sbs_title.jpg sbs_strip.jpg sbs_padtitle.jpg sbs_padclose.png wait.jpg
   xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png)
 foreach(stem 学习计划 网络课堂 手把手教学 模拟考场 考试指南 在线升级)

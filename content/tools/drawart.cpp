@@ -1,6 +1,8 @@
 // Draws every picture of the installation folder:  drawart OUTDIR
 // The pictures land in OUTDIR/images/ under the names the forms load.
 // Everything is vector work with QPainter, so the sources stay readable text.
+#include "app/PixelFile.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -81,9 +83,11 @@ void save(const QImage& img, const QString& name)
     bool ok;
     if (name.endsWith(QStringLiteral(".jpg")))
         ok = flattened(img).save(path, "JPG", 93);   // JPEG has no alpha
-    else if (name.startsWith(QStringLiteral("main.")) || name.startsWith(QStringLiteral("sbsjx_")))
-        // Opaque backgrounds of the first screen: no alpha and light
-        // compression, which decodes about twice as fast as JPEG.
+    else if (name.endsWith(QStringLiteral(".pix")))
+        ok = PixelFile::write(flattened(img), path);   // drawn from the file as it is
+    else if (name.startsWith(QStringLiteral("sbsjx_")))
+        // Opaque pictures of the first screen: no alpha and light compression,
+        // which decodes about twice as fast as JPEG.
         ok = flattened(img).save(path, "PNG", 80);
     else
         ok = img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
@@ -1190,7 +1194,7 @@ void contactSheet(const QString& sheetPath)
     prepare(p);
     int x = 10, y = 10, rowH = 0;
     for (const QString& n : names) {
-        const QImage img(dir.filePath(n));
+        const QImage img = n.endsWith(QStringLiteral(".pix")) ? PixelFile::map(dir.filePath(n)) : QImage(dir.filePath(n));
         if (img.isNull())
             continue;
         const int w = std::max(img.width(), 90), h = img.height() + 16;
@@ -1236,7 +1240,7 @@ int main(int argc, char** argv)
     }
 
     const QImage main = drawMain();
-    save(main, QStringLiteral("main.png"));
+    save(main, QStringLiteral("main.pix"));
     save(drawMinimiseHover(main), QStringLiteral("xiao.jpg"));
     save(drawCloseHover(main), QStringLiteral("guan.png"));
 
@@ -1259,8 +1263,8 @@ int main(int argc, char** argv)
     save(drawNoticeBox(), QStringLiteral("tits.png"));
     save(drawSplash(), QStringLiteral("jsct.jpg"));
 
-    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.png"));
-    save(drawBrowserSide(), QStringLiteral("sbsjx_side.png"));
+    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.pix"));
+    save(drawBrowserSide(), QStringLiteral("sbsjx_side.pix"));
     save(drawStrip(193, 27, QStringLiteral("题目要求"), Book, 13, false), QStringLiteral("sbsjx_strip.png"));
     save(drawPlayerSide(), QStringLiteral("sbs_side.jpg"));
     save(drawPlayerTitle(), QStringLiteral("sbs_title.jpg"));

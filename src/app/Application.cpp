@@ -3,11 +3,73 @@
 #include "app/MessageBox.h"
 #include "bank/BankError.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <exception>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace {
+// Watches the main window for its first paint and then lets the waiting work go.
+class FirstPaint : public QObject {
+public:
+    static FirstPaint& instance()
+    {
+        static FirstPaint* watcher = new FirstPaint(qApp);
+        return *watcher;
+    }
+
+    void watch(QWidget* window)
+    {
+        m_window = window;
+        m_painted = false;
+        // The window's first exposure paints it; its native window does not
+        // exist yet, so the exposure is looked for among all events until then.
+        qApp->installEventFilter(this);
+    }
+
+    bool waiting() const { return m_window && m_window->isVisible() && !m_painted; }
+
+    void add(QObject* context, std::function<void()> work)
+    {
+        m_work.push_back({QPointer<QObject>(context), std::move(work)});
+        // Should the paint never come (a window kept off screen), the work still runs.
+        QTimer::singleShot(kLongestWaitMs, this, &FirstPaint::release);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !m_painted && m_window && m_window->windowHandle() == watched
+            && m_window->windowHandle()->isExposed()) {
+            m_painted = true;
+            qApp->removeEventFilter(this);
+            // Handling the exposure paints the window; this runs after that.
+            QTimer::singleShot(0, this, &FirstPaint::release);
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static constexpr int kLongestWaitMs = 2000;
+
+    void release()
+    {
+        const auto work = std::exchange(m_work, {});
+        for (const auto& [context, fn] : work)
+            if (context)
+                fn();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_painted = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_work;
+};
+
 QString messageOf(const std::exception& e)
 {
     if (auto* bank = dynamic_cast<const BankError*>(&e))
@@ -16,7 +78,15 @@ QString messageOf(const std::exception& e)
 }
 }  // namespace
 
-OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // One face for the Chinese and the Latin text of every form and box; a
+    // face chosen per script would be looked up and loaded for each of them.
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(12);
+    setFont(font);
+}
 
 bool OrvantaApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -37,6 +107,22 @@ void OrvantaApplication::reported(const std::function<void()>& step)
     } catch (const std::exception& e) {
         showError(messageOf(e));
     }
+}
+
+void OrvantaApplication::setMainWindow(QWidget* window)
+{
+    FirstPaint::instance().watch(window);
+}
+
+void OrvantaApplication::afterFirstPaint(QObject* context, std::function<void()> work)
+{
+    // Decided from the event loop: a window shown right after this call still counts.
+    QTimer::singleShot(0, context, [context, work = std::move(work)]() mutable {
+        if (FirstPaint::instance().waiting())
+            FirstPaint::instance().add(context, std::move(work));
+        else
+            work();
+    });
 }
 
 void OrvantaApplication::showError(const QString& message)

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <functional>
 
+class QWidget;
+
 // The application object: what escapes an event handler ends that handler and
 // is shown in the standard error box; the program goes on.
 class OrvantaApplication : public QApplication {
@@ -13,6 +15,14 @@ public:
     // handling: an error is shown and the caller carries on.
     static void reported(const std::function<void()>& step);
     static void showError(const QString& message);
+
+    // Work a learner does not see at once (the start sound, the news check)
+    // waits while the main window is on screen but not painted yet, so that it
+    // does not hold up the first sight of the trainer; otherwise it runs from
+    // the event loop. Dropped with context.
+    static void afterFirstPaint(QObject* context, std::function<void()> work);
+    // The window whose first paint afterFirstPaint waits for.
+    static void setMainWindow(QWidget* window);
 };
 
 // Environment for the HTML views; call before the application object exists.

@@ -50,6 +50,7 @@ Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(1020, 758);
+    OrvantaApplication::setMainWindow(this);
 
     // Alt+F4 is taken for the whole desktop while the trainer runs.
     HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
@@ -76,7 +77,7 @@ void Tmain::buildControls()
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
-    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.png")); });
+    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.pix")); });
     new WindowDrag(this, imgTitle, [this] {
         if (f6 == 1)
             republishPracticePosition();

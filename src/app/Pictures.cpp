@@ -1,5 +1,6 @@
 #include "app/Pictures.h"
 
+#include "app/PixelFile.h"
 #include "platform/InstallDir.h"
 #include "platform/Platform.h"
 
@@ -10,7 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -36,12 +37,8 @@ QHash<QString, Cached>& cache()
     return c;
 }
 // Decodes started ahead on a worker thread (main thread only touches this).
-// reached counts the pictures the worker has begun.
 struct Decode {
     std::shared_future<QImage> image;
-    std::shared_ptr<std::atomic<int>> reached;
-    int index = 0;
-    bool begun() const { return reached->load() > index; }
 };
 QHash<QString, Decode>& pending()
 {
@@ -63,6 +60,8 @@ void joinWorkers()
     workers().clear();
 }
 
+bool isPixelFile(const QString& path) { return path.endsWith(QStringLiteral(".pix")); }
+
 Stamp stampOf(const QString& path)
 {
     const QFileInfo fi(path);
@@ -83,9 +82,10 @@ QPixmap Pictures::load(const QString& fileName)
         if (hit != cache().constEnd() && hit->stamp == stamp)
             return hit->pixmap;
         if (auto ahead = pending().find(path); ahead != pending().end()) {
-            // Taken when ready, waited for while its worker is on it; one the
-            // worker has not reached yet is read here.
-            if (ahead->begun()) {
+            // Taken when ready; one the worker is still on or has not reached
+            // is read here (the worker runs on idle time only: never wait for it).
+            using namespace std::chrono_literals;
+            if (ahead->image.wait_for(0s) == std::future_status::ready) {
                 const QImage image = ahead->image.get();
                 if (!image.isNull() && stampOf(path) == stamp)
                     pixmap = QPixmap::fromImage(image);
@@ -93,7 +93,7 @@ QPixmap Pictures::load(const QString& fileName)
             pending().erase(ahead);
         }
         if (pixmap.isNull())
-            pixmap = QPixmap(path);
+            pixmap = isPixelFile(path) ? QPixmap::fromImage(PixelFile::map(path)) : QPixmap(path);
     }
     if (pixmap.isNull())
         throw std::runtime_error(
@@ -102,28 +102,26 @@ QPixmap Pictures::load(const QString& fileName)
     return pixmap;
 }
 
-void Pictures::preload(const QStringList& fileNames, Pictures::Ahead how)
+void Pictures::preload(const QStringList& fileNames)
 {
     QStringList paths;
     for (const QString& name : fileNames) {
         const QString path = InstallDir::file(QStringLiteral("images/") + name);
-        if (!pending().contains(path) && !cache().contains(path))
+        // A pixel file has nothing to decode.
+        if (!isPixelFile(path) && !pending().contains(path) && !cache().contains(path))
             paths << path;
     }
     if (paths.isEmpty())
         return;
     // One worker decodes them in order; each picture is ready as soon as it is done.
     auto promises = std::make_shared<std::vector<std::promise<QImage>>>(paths.size());
-    auto reached = std::make_shared<std::atomic<int>>(0);
     for (int i = 0; i < paths.size(); ++i)
-        pending().insert(paths[i], {(*promises)[i].get_future().share(), reached, i});
+        pending().insert(paths[i], {(*promises)[i].get_future().share()});
     if (workers().empty())
         qAddPostRoutine(joinWorkers);
-    workers().emplace_back([paths, promises, reached, how] {
-        if (how == Ahead::WhenIdle)
-            platform::runWhenIdle();
+    workers().emplace_back([paths, promises] {
+        platform::runWhenIdle();
         for (int i = 0; i < paths.size(); ++i) {
-            reached->store(i + 1);
             QImageReader reader(paths[i]);
             (*promises)[i].set_value(reader.read());
         }
@@ -132,12 +130,18 @@ void Pictures::preload(const QStringList& fileNames, Pictures::Ahead how)
 
 void Pictures::show(QLabel* label, const QString& fileName)
 {
-    label->setPixmap(load(fileName));
+    const QPixmap pixmap = load(fileName);
+    label->setPixmap(pixmap);
     label->setProperty("picture", fileName);  // which picture shows, for tests and readers
+    // A picture without transparency that fills its label hides whatever lies
+    // beneath: that is then not painted first (the large backgrounds).
+    const bool covers = !pixmap.hasAlphaChannel() && (label->hasScaledContents() || pixmap.size() == label->size());
+    label->setAttribute(Qt::WA_OpaquePaintEvent, covers && !label->frameWidth());
 }
 
 void Pictures::clear(QLabel* label)
 {
+    label->setAttribute(Qt::WA_OpaquePaintEvent, false);
     label->clear();
     label->setProperty("picture", QString());
 }

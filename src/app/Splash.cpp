@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include "app/Application.h"
 #include "platform/InstallDir.h"
 #include "platform/Platform.h"
 
@@ -9,7 +10,10 @@ Tjsct::Tjsct(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 {
     setObjectName(QStringLiteral("jsct"));
     setFixedSize(523, 285);
-    platform::sound().playAsync(InstallDir::file(QStringLiteral("sound/start.wav")));
+    // The start sound begins once the main window is on the screen.
+    OrvantaApplication::afterFirstPaint(this, [] {
+        platform::sound().playAsync(InstallDir::file(QStringLiteral("sound/start.wav")));
+    });
     Timer1 = new QTimer(this);
     Timer1->setInterval(15000);
     connect(Timer1, &QTimer::timeout, this, [this] {

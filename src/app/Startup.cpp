@@ -7,53 +7,69 @@
 #include "bank/Connection.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
-#include "practice/PracticeLook.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
+#include <QEvent>
 #include <QTimer>
-#include <thread>
+#include <QWindow>
 
 namespace {
-std::thread& fontWorker()
-{
-    static std::thread t;
-    return t;
-}
-void joinFontWorker()
-{
-    if (fontWorker().joinable())
-        fontWorker().join();
-}
-
-// Work the first window needs, started on worker threads so it runs while the
-// forms are built: the bank key; the background, then the other pictures of
-// the main window, its boxes and the first module in the order they are
-// shown; the font database with the faces of the first module's texts.
-// Called once per process.
+// Work the first window needs, started on a worker thread that runs on idle
+// processor time while the forms are built: the pictures of the main window,
+// its boxes and the first module in the order they are shown (the large
+// backgrounds are pixel files and need no decoding). The bank key and the font
+// configuration were started before the application object. Called once per
+// process.
 void prepareAhead()
 {
     Connection::prepareBankKey();
-    // The background is wanted first: it has a worker of its own.
-    Pictures::preload({QStringLiteral("main.png")}, Pictures::Ahead::Now);
     QStringList pictures;
     for (const char* stem : {"学习计划", "网络课堂", "手把手教学", "模拟考场", "考试指南", "在线升级"})
         pictures << QString::fromUtf8(stem) + QStringLiteral(".png");
-    pictures << QStringLiteral("zixun.png") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png")
-             << QStringLiteral("手把手教学1.png") << QStringLiteral("sbsjx_bg.png") << QStringLiteral("sbsjx_side.png")
-             << QStringLiteral("sbsjx_strip.png") << QStringLiteral("shoubashou.jpg");
-    Pictures::preload(pictures, Pictures::Ahead::WhenIdle);
-
-    qAddPostRoutine(joinFontWorker);
-    fontWorker() = std::thread([] {
-        platform::runWhenIdle();
-        QFontDatabase::families();
-        const QString sample = QStringLiteral("第一章 浏览器基础 101");
-        for (const QFont& f : {QFont(), PracticeLook::tahoma(13), PracticeLook::song(14)})
-            (void)QFontMetrics(f).horizontalAdvance(sample);
-    });
+    pictures << QStringLiteral("zixun.png") << QStringLiteral("手把手教学1.png") << QStringLiteral("sbsjx_strip.png")
+             << QStringLiteral("shoubashou.jpg") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png");
+    Pictures::preload(pictures);
 }
+
+// Start-up measurements: whenShown runs once the main window has been exposed
+// and painted for the first time (with its first module), then the loop ends.
+// Installed after the application's own watcher, so it sees the exposure first
+// and nothing waiting for the first paint runs before it.
+class ShownProbe : public QObject {
+public:
+    ShownProbe(std::function<void()> whenShown, QWidget* window)
+        : QObject(window), m_window(window), m_whenShown(std::move(whenShown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_whenShown && m_window->windowHandle() == watched
+            && m_window->windowHandle()->isExposed()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [fn = std::exchange(m_whenShown, {})] {
+                fn();
+                qApp->exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_whenShown;
+};
 }  // namespace
+
+bool startTrainerAhead()
+{
+    if (!SingleInstance::acquire())
+        return false;
+    Connection::prepareBankKey();
+    platform::prepareFontsAhead();
+    return true;
+}
 
 int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
 {
@@ -66,13 +82,7 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
         prepareAhead();
         Forms::createAll();
         if (whenShown)
-            QObject::connect(Forms::main, &Tmain::firstShown, &app, [whenShown] {
-                QTimer::singleShot(0, qApp, [whenShown] {
-                    Forms::main->repaint();  // painted with its first module
-                    whenShown();
-                    qApp->exit(0);
-                });
-            });
+            new ShownProbe(std::move(whenShown), Forms::main);
         Forms::main->show();
         return app.exec();
     } catch (const std::exception& e) {

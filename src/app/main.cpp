@@ -4,6 +4,8 @@
 int main(int argc, char** argv)
 {
     prepareWebEngineEnvironment();
+    if (!startTrainerAhead())
+        return 0;   // a second copy ends silently
     OrvantaApplication app(argc, argv);
     return runTrainer(app);
 }

@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#ifdef Q_OS_WIN
+#include <iterator>
+#include <windows.h>
+#endif
 
 namespace {
 QString& folder()
@@ -11,10 +17,28 @@ QString& folder()
 }
 }  // namespace
 
+namespace {
+// The executable's folder, also before the application object exists.
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+#if defined(Q_OS_LINUX)
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+#elif defined(Q_OS_WIN)
+    wchar_t buffer[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, DWORD(std::size(buffer)));
+    return QFileInfo(QString::fromWCharArray(buffer, int(n))).absolutePath();
+#else
+    return QDir::currentPath();
+#endif
+}
+}  // namespace
+
 QString InstallDir::path()
 {
     if (folder().isEmpty())
-        set(QCoreApplication::applicationDirPath());
+        set(executableFolder());
     return folder();
 }
 

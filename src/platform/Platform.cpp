@@ -2,7 +2,11 @@
 
 #include "platform/x11/X11Services.h"
 
+#include <QCoreApplication>
+#include <thread>
+
 #ifdef Q_OS_LINUX
+#include <dlfcn.h>
 #include <sched.h>
 #endif
 
@@ -33,6 +37,26 @@ void runWhenIdle()
 #ifdef Q_OS_LINUX
     sched_param none{};
     sched_setscheduler(0, SCHED_IDLE, &none);   // this thread only
+#endif
+}
+
+void prepareFontsAhead()
+{
+#ifdef Q_OS_LINUX
+    // The toolkit reads it through the font configuration library it is linked
+    // with (some milliseconds of parsing); asked for by name, since the
+    // library's headers are not needed otherwise.
+    static std::thread worker;
+    if (worker.joinable())
+        return;
+    using InitFn = int (*)();
+    if (auto init = reinterpret_cast<InitFn>(dlsym(RTLD_DEFAULT, "FcInit"))) {
+        worker = std::thread(init);
+        qAddPostRoutine([] {
+            if (worker.joinable())
+                worker.join();
+        });
+    }
 #endif
 }
 

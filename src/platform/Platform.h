@@ -93,6 +93,11 @@ ForeignWindowService& foreignWindows();
 // (work done ahead that the user interface must never wait behind).
 void runWhenIdle();
 
+// Reads the system's font configuration on a worker thread, so the toolkit's
+// font database finds it ready. May be called before the application object
+// exists; the worker is joined when the application object goes.
+void prepareFontsAhead();
+
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);
 void setSound(SoundService*);

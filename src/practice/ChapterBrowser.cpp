@@ -151,8 +151,8 @@ void Tsbsjx::buildControls()
 
     // A missing picture is an installation fault: say so once and carry on.
     OrvantaApplication::reported([background, side, strip] {
-        Pictures::show(background, QStringLiteral("sbsjx_bg.png"));
-        Pictures::show(side, QStringLiteral("sbsjx_side.png"));
+        Pictures::show(background, QStringLiteral("sbsjx_bg.pix"));
+        Pictures::show(side, QStringLiteral("sbsjx_side.pix"));
         Pictures::show(strip, QStringLiteral("sbsjx_strip.png"));
     });
     Label1->raise();
@@ -391,10 +391,13 @@ void Tsbsjx::checkNews()
             if (older != this)
                 older->releaseNews();
     }
-    QPointer<Tsbsjx> self(this);
-    platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
-        if (self)
-            self->showNews(online);
+    // Asked once the trainer is on the screen: the answer takes a while anyway.
+    OrvantaApplication::afterFirstPaint(this, [this] {
+        QPointer<Tsbsjx> self(this);
+        platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
+            if (self)
+                self->showNews(online);
+        });
     });
     if (WebBrowser1) {
         // Until the answer comes the view keeps out of sight.

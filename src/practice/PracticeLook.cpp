@@ -23,7 +23,7 @@ QFont face(const QStringList& families, int pixelSize, bool bold)
 
 QFont PracticeLook::tahoma(int pixelSize, bool bold)
 {
-    return face({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, pixelSize, bold);
+    return face({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")}, pixelSize, bold);
 }
 
 QFont PracticeLook::song(int pixelSize, bool bold)

@@ -9,7 +9,9 @@ class QTreeWidget;
 class QWidget;
 
 // Fonts and colours of the guided-practice forms. The designed faces are not
-// on Debian: Tahoma becomes DejaVu Sans, 宋体 Noto Serif CJK, 楷体 AR PL UKai.
+// on Debian: Tahoma becomes Noto Sans CJK SC (one face for the Chinese and the
+// Latin letters of a line, as a clear sans like Tahoma), 宋体 Noto Serif CJK,
+// 楷体 AR PL UKai.
 namespace PracticeLook {
 QFont tahoma(int pixelSize, bool bold = false);
 QFont song(int pixelSize, bool bold = false);

@@ -692,7 +692,8 @@ private slots:
 
     void newsViewOffline()
     {
-        QCOMPARE(m_network.checks, 1);
+        // Asked from the event loop once the trainer is on the screen.
+        QTRY_COMPARE(m_network.checks, 1);
         QTest::qWait(50);
         Tsbsjx* b = browser();
         QVERIFY(!b->WebBrowser1 || !b->WebBrowser1->isVisible());

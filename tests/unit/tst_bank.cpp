@@ -311,7 +311,8 @@ private slots:
     }
 
     // The bank's key derivation against published vectors and the crypto
-    // library's own routine (a wrong key would only show as slow opens).
+    // library's own routine (a wrong key would only show as slow opens), on
+    // the processor's SHA extensions where it has them and without.
     void keyDerivation_data()
     {
         QTest::addColumn<QByteArray>("password");
@@ -348,6 +349,7 @@ private slots:
             expected = reference.toHex();
         }
         QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes).toHex(), expected);
+        QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes, HashUnit::Portable).toHex(), expected);
     }
 
     void openErrors_data()

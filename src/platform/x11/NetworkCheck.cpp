@@ -1,55 +1,44 @@
 #include "platform/x11/X11Services.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/Modules.h"
+
 #include <QTimer>
 #include <QUrl>
 
 namespace platform::x11 {
 namespace {
-class QtNetworkCheck final : public NetworkService {
+// The network library is loaded with its module on the first check: a start
+// that makes none does not load it.
+using CheckConnection = void (*)(const QUrl&, int, const std::function<void(bool)>&);
+using Connected = bool (*)();
+
+class ModuleNetworkCheck final : public NetworkService {
 public:
     void checkConnection(const QString& address, int timeoutMs, std::function<void(bool)> done) override
     {
         const QUrl url(address);
-        if (!url.isValid() || url.scheme().isEmpty()) {
+        static auto check = reinterpret_cast<CheckConnection>(
+            moduleSymbol(QStringLiteral("orvanta_net"), "orvanta_check_connection", nullptr));
+        if (!url.isValid() || url.scheme().isEmpty() || !check) {
+            // Without an address or the module there is no line to the site.
             QTimer::singleShot(0, [done] { done(false); });
             return;
         }
-        if (!m_manager)
-            m_manager = new QNetworkAccessManager();
-        QNetworkRequest request(url);
-        request.setTransferTimeout(timeoutMs);
-        QNetworkReply* reply = m_manager->head(request);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
-            // Any answer of the server means the line is up, even an HTTP error.
-            const bool answered = reply->error() == QNetworkReply::NoError
-                || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-            reply->deleteLater();
-            done(answered);
-        });
+        check(url, timeoutMs, done);
     }
 
     bool connected() override
     {
-        if (!QNetworkInformation::instance())
-            QNetworkInformation::loadDefaultBackend();
-        auto* info = QNetworkInformation::instance();
-        if (!info)
-            return true;  // nothing to ask: let the request itself find out
-        return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+        static auto connected = reinterpret_cast<Connected>(
+            moduleSymbol(QStringLiteral("orvanta_net"), "orvanta_network_connected", nullptr));
+        return connected && connected();
     }
-
-private:
-    QNetworkAccessManager* m_manager = nullptr;
 };
 }  // namespace
 
 NetworkService& network()
 {
-    static QtNetworkCheck s;
+    static ModuleNetworkCheck s;
     return s;
 }
 }  // namespace platform::x11
