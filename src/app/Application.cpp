@@ -82,9 +82,11 @@ OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(ar
 {
     // One face for the Chinese and the Latin text of every form and box; a
     // face chosen per script would be looked up and loaded for each of them.
+    // 13 pixels, the size of most texts of the forms: every other size is a
+    // face of its own to prepare.
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(12);
+    font.setPixelSize(13);
     setFont(font);
 }
 

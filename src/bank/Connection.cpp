@@ -60,7 +60,7 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
         // One read with it readies the cipher (the crypto library looks up its
         // algorithms on first use), which the first open would otherwise wait for.
         if (!key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK)
-            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
     return key;
@@ -157,8 +157,10 @@ void Connection::open()
         }
         sqlite3_key(db, key.constData(), int(key.size()));
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        // The key is only checked at the first read.
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        // The key is only checked at the first read: setting the journal mode
+        // reads the first page (without parsing the whole schema, which the
+        // first statement of the connection does when it needs it).
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             if (attempt == 0)
                 rawKeys().insert(id, key);
@@ -167,8 +169,6 @@ void Connection::open()
         if (attempt == 0)
             rawKeys().remove(id);  // the file was rebuilt with a new salt
     }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     // Every post is its own transaction; in WAL mode NORMAL keeps the file
     // consistent without waiting for the disk at each one.
     if (rc == SQLITE_OK)
