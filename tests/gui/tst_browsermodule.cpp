@@ -1,5 +1,6 @@
-// The browser engine lives in a module of its own: a trainer whose module is
-// missing says so and keeps its lists working.
+// The browser engine and the network access live in modules of their own: a
+// trainer whose browser module is missing says so and keeps its lists working;
+// the network module answers whether the vendor's site can be reached.
 #include "app/Forms.h"
 #include "app/MessageBox.h"
 #include "common/TestInstall.h"
@@ -8,9 +9,13 @@
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "platform/Modules.h"
+#include "platform/Platform.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 class TestBrowserModule : public QObject {
     Q_OBJECT
@@ -20,6 +25,9 @@ class TestBrowserModule : public QObject {
 private slots:
     void initTestCase()
     {
+        // The network checks below go to this machine itself, never through a proxy.
+        for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(proxy);
         m_install = std::make_unique<TestInstall>();
         QVERIFY(m_install->isValid());
         QVERIFY(QFile::remove(m_install->path() + QStringLiteral("liborvanta_html.so")));
@@ -68,6 +76,51 @@ private slots:
         list->setCurrentRow(1);
         QCOMPARE(MessageBox::shown().size(), 1);
         delete form;
+    }
+
+    // Any answer of the server counts as reachable, even an HTTP error; no
+    // answer within the time limit, or no server at all, as unreachable.
+    void networkCheck_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("answers with an error page") << "answers" << true;
+        QTest::newRow("never answers") << "silent" << false;
+        QTest::newRow("nobody listening") << "closed" << false;
+        QTest::newRow("no address") << "none" << false;
+    }
+    void networkCheck()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, reachable);
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        QObject::connect(&listener, &QTcpServer::newConnection, &listener, [&] {
+            while (QTcpSocket* s = listener.nextPendingConnection()) {
+                held << s;
+                if (server == QLatin1String("answers"))
+                    QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                        s->readAll();
+                        s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                        s->flush();
+                    });
+            }
+        });
+        QString address = QStringLiteral("http://127.0.0.1:%1/").arg(listener.serverPort());
+        if (server == QLatin1String("closed"))
+            listener.close();
+        if (server == QLatin1String("none"))
+            address.clear();
+
+        int answer = -1;
+        QElapsedTimer clock;
+        clock.start();
+        platform::network().checkConnection(address, 600, [&](bool online) { answer = online; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer >= 0, 5000);
+        QCOMPARE(bool(answer), reachable);
+        QVERIFY2(clock.elapsed() < 4000, "the time limit was not kept");
+        qDeleteAll(held);
     }
 };
 

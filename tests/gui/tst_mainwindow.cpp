@@ -1,5 +1,7 @@
 // The main window: picture states of the module buttons, the module panel
-// stack, the question-open guard, the exit box and missing pictures.
+// stack, the question-open guard, the exit box, missing and broken pictures,
+// and the work that waits for the window's first paint.
+#include "app/Application.h"
 #include "app/ExitBox.h"
 #include "app/Forms.h"
 #include "app/ImageArea.h"
@@ -13,7 +15,10 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace {
 class CountingForm : public ModuleForm {
@@ -25,6 +30,23 @@ protected:
 };
 
 QString picture(QWidget* w) { return w->property("picture").toString(); }
+
+// Counts its paints; the work of afterFirstPaint notes how many it saw.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Replaces a file as installers do (a new file renamed over the old one): the
+// trainer may still be drawing from the old one.
+bool replaceFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() && f.commit();
+}
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -232,6 +254,93 @@ private slots:
         for (const QString& text : MessageBox::shown())
             QVERIFY2(text.contains(QStringLiteral("images/模拟考场1.png")), qPrintable(text));
         QCOMPARE(topModule(), top);  // the module was not shown
+    }
+
+    // The chapter browser's background is a pixel file, drawn from the file.
+    void backgroundPixelFile_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::newRow("intact") << QString();
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("cut short") << "short";
+        QTest::newRow("not a pixel file") << "png";
+        QTest::newRow("size in the header wrong") << "header";
+    }
+    void backgroundPixelFile()
+    {
+        QFETCH(QString, breakage);
+        const QString path = m_install->path() + QStringLiteral("images/sbsjx_bg.pix");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        if (breakage == QLatin1String("missing"))
+            QVERIFY(QFile::remove(path));
+        else if (breakage == QLatin1String("short"))
+            QVERIFY(replaceFile(path, bytes.left(bytes.size() / 2)));
+        else if (breakage == QLatin1String("png")) {
+            QFile png(m_install->path() + QStringLiteral("images/tcrj.png"));
+            QVERIFY(png.open(QIODevice::ReadOnly));
+            QVERIFY(replaceFile(path, png.readAll()));
+        } else if (breakage == QLatin1String("header")) {
+            bytes[8] = char(bytes.at(8) + 1);   // one pixel wider than the rows hold
+            QVERIFY(replaceFile(path, bytes));
+        }
+
+        MessageBox::clearShown();
+        QTest::mouseClick(b(3), Qt::LeftButton);
+        auto* background = m->sbsjx->findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(background);
+        QCOMPARE(topModule(), m->sbsjx.data());   // the browser is there either way
+        if (breakage.isEmpty()) {
+            QVERIFY(MessageBox::shown().isEmpty());
+            QCOMPARE(background->pixmap().size(), QSize(1016, 637));
+            // The pale blue of the artwork near the bottom, not an empty image.
+            const QColor bottom = background->pixmap().toImage().pixelColor(10, 630);
+            QVERIFY2(qAbs(bottom.red() - 222) < 12 && qAbs(bottom.green() - 232) < 12 && qAbs(bottom.blue() - 244) < 12,
+                     qPrintable(bottom.name()));
+            QVERIFY(background->testAttribute(Qt::WA_OpaquePaintEvent));   // nothing beneath is painted
+        } else {
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QVERIFY2(MessageBox::shown().first().contains(QStringLiteral("images/sbsjx_bg.pix")),
+                     qPrintable(MessageBox::shown().first()));
+            QVERIFY(background->pixmap().isNull());
+            QVERIFY(!background->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+    }
+
+    // The start sound and the news check wait for the main window's first
+    // paint; with no main window on the screen they run from the event loop.
+    void workAfterFirstPaint()
+    {
+        PaintCounter window;
+        window.resize(200, 100);
+        OrvantaApplication::setMainWindow(&window);
+        int seen = -1;
+        window.show();
+        OrvantaApplication::afterFirstPaint(&window, [&] { seen = window.paints; });
+        QTRY_VERIFY(seen >= 0);
+        QVERIFY2(seen > 0, "the work ran before the window was painted");
+
+        // Painted once: later work does not wait again.
+        bool later = false;
+        OrvantaApplication::afterFirstPaint(&window, [&] { later = true; });
+        QTRY_VERIFY(later);
+
+        // A window off the screen holds nothing up; work of a context that is
+        // gone is dropped.
+        PaintCounter hidden;
+        OrvantaApplication::setMainWindow(&hidden);
+        bool ran = false;
+        OrvantaApplication::afterFirstPaint(&hidden, [&] { ran = true; });
+        auto* gone = new QObject;
+        bool dropped = true;
+        OrvantaApplication::afterFirstPaint(gone, [&] { dropped = false; });
+        delete gone;
+        QTRY_VERIFY(ran);
+        QTest::qWait(20);
+        QVERIFY(dropped);
+        OrvantaApplication::setMainWindow(m);
     }
 
 private:
