@@ -8,6 +8,8 @@
 //
 // Header (little-endian): "ORVPIX1\n", width, height, bytes per line, image
 // format (4 = RGB32), eight bytes of zeros.
+// A pixel file in use is replaced by a new file renamed over it (as installers
+// do), never rewritten in place: the pictures shown still read the old one.
 #include <QFile>
 #include <QImage>
 #include <QString>
