@@ -57,10 +57,9 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
     QByteArray key;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         key = deriveRawKey(db, password);
-        // One read with it readies the cipher (the crypto library looks up its
-        // algorithms on first use), which the first open would otherwise wait for.
-        if (!key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK)
-            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        // Only the key: reading the bank here as well (the crypto library's
+        // first use) competed with the interface thread for the processors
+        // more than it saved the first open.
     }
     sqlite3_close(db);
     return key;
