@@ -23,7 +23,11 @@ QFont face(const QStringList& families, int pixelSize, bool bold)
 
 QFont PracticeLook::tahoma(int pixelSize, bool bold)
 {
-    return face({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")}, pixelSize, bold);
+    QFont f = face({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")}, pixelSize, bold);
+    // Bold is drawn from the regular face (emboldened): the face's bold cut is
+    // a second 20 MB file to prepare for three button labels.
+    f.setStyleName(QStringLiteral("Regular"));
+    return f;
 }
 
 QFont PracticeLook::song(int pixelSize, bool bold)
@@ -44,6 +48,10 @@ void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, in
     list->setFont(tahoma(13));
     list->setColumnCount(3);
     list->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("要求"), QStringLiteral("状态")});
+    // The header measures its labels in bold; with the face given here that is
+    // the emboldened regular face too.
+    for (int column = 0; column < 3; ++column)
+        list->headerItem()->setFont(column, tahoma(13));
     list->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
