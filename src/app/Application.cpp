@@ -87,6 +87,9 @@ OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(ar
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(13);
+    // Bold text emboldens the regular face (as the forms' bold labels do)
+    // rather than opening the face's bold cut, a second large file.
+    font.setStyleName(QStringLiteral("Regular"));
     setFont(font);
 }
 
