@@ -33,9 +33,13 @@ public:
 
     bool waiting() const { return m_window && m_window->isVisible() && !m_painted; }
 
-    void add(QObject* context, std::function<void()> work)
+    void add(QObject* context, std::function<void()> work, bool first)
     {
-        m_work.push_back({QPointer<QObject>(context), std::move(work)});
+        const Work item{QPointer<QObject>(context), std::move(work)};
+        if (first)
+            m_work.insert(m_work.begin(), item);
+        else
+            m_work.push_back(item);
         // Should the paint never come (a window kept off screen), the work still runs.
         QTimer::singleShot(kLongestWaitMs, this, &FirstPaint::release);
     }
@@ -65,9 +69,10 @@ private:
                 fn();
     }
 
+    using Work = std::pair<QPointer<QObject>, std::function<void()>>;
     QPointer<QWidget> m_window;
     bool m_painted = false;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_work;
+    std::vector<Work> m_work;
 };
 
 QString messageOf(const std::exception& e)
@@ -119,12 +124,12 @@ void OrvantaApplication::setMainWindow(QWidget* window)
     FirstPaint::instance().watch(window);
 }
 
-void OrvantaApplication::afterFirstPaint(QObject* context, std::function<void()> work)
+void OrvantaApplication::afterFirstPaint(QObject* context, std::function<void()> work, Turn turn)
 {
     // Decided from the event loop: a window shown right after this call still counts.
-    QTimer::singleShot(0, context, [context, work = std::move(work)]() mutable {
+    QTimer::singleShot(0, context, [context, work = std::move(work), turn]() mutable {
         if (FirstPaint::instance().waiting())
-            FirstPaint::instance().add(context, std::move(work));
+            FirstPaint::instance().add(context, std::move(work), turn == Turn::First);
         else
             work();
     });

@@ -19,8 +19,10 @@ public:
     // Work a learner does not see at once (the start sound, the news check)
     // waits while the main window is on screen but not painted yet, so that it
     // does not hold up the first sight of the trainer; otherwise it runs from
-    // the event loop. Dropped with context.
-    static void afterFirstPaint(QObject* context, std::function<void()> work);
+    // the event loop. Dropped with context. First: ahead of the other work
+    // waiting (start-up measurements).
+    enum class Turn { InOrder, First };
+    static void afterFirstPaint(QObject* context, std::function<void()> work, Turn turn = Turn::InOrder);
     // The window whose first paint afterFirstPaint waits for.
     static void setMainWindow(QWidget* window);
 };

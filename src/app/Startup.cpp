@@ -8,9 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 
-#include <QEvent>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 // Work the first window needs, started on a worker thread that runs on idle
@@ -29,37 +27,6 @@ void prepareAhead()
              << QStringLiteral("shoubashou.jpg") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png");
     Pictures::preload(pictures);
 }
-
-// Start-up measurements: whenShown runs once the main window has been exposed
-// and painted for the first time (with its first module), then the loop ends.
-// Installed after the application's own watcher, so it sees the exposure first
-// and nothing waiting for the first paint runs before it.
-class ShownProbe : public QObject {
-public:
-    ShownProbe(std::function<void()> whenShown, QWidget* window)
-        : QObject(window), m_window(window), m_whenShown(std::move(whenShown))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && m_whenShown && m_window->windowHandle() == watched
-            && m_window->windowHandle()->isExposed()) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [fn = std::exchange(m_whenShown, {})] {
-                fn();
-                qApp->exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    std::function<void()> m_whenShown;
-};
 }  // namespace
 
 bool startTrainerAhead()
@@ -81,8 +48,13 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
     try {
         prepareAhead();
         Forms::createAll();
+        // Start-up measurements: whenShown runs once the main window has been
+        // painted for the first time (with its first module), then the loop ends.
         if (whenShown)
-            new ShownProbe(std::move(whenShown), Forms::main);
+            OrvantaApplication::afterFirstPaint(qApp, [fn = std::move(whenShown)] {
+                fn();
+                qApp->exit(0);
+            }, OrvantaApplication::Turn::First);
         Forms::main->show();
         return app.exec();
     } catch (const std::exception& e) {

@@ -317,10 +317,13 @@ private slots:
         window.resize(200, 100);
         OrvantaApplication::setMainWindow(&window);
         int seen = -1;
+        QStringList order;
         window.show();
-        OrvantaApplication::afterFirstPaint(&window, [&] { seen = window.paints; });
+        OrvantaApplication::afterFirstPaint(&window, [&] { seen = window.paints; order << "in order"; });
+        OrvantaApplication::afterFirstPaint(&window, [&] { order << "first"; }, OrvantaApplication::Turn::First);
         QTRY_VERIFY(seen >= 0);
         QVERIFY2(seen > 0, "the work ran before the window was painted");
+        QCOMPARE(order, QStringList({"first", "in order"}));
 
         // Painted once: later work does not wait again.
         bool later = false;
