@@ -36,13 +36,10 @@ QHash<QString, Cached>& cache()
     static QHash<QString, Cached> c;
     return c;
 }
-// Decodes started ahead on a worker thread (main thread only touches this).
-struct Decode {
-    std::shared_future<QImage> image;
-};
-QHash<QString, Decode>& pending()
+// Decodes started ahead on a worker thread, by path (main thread only touches this).
+QHash<QString, std::shared_future<QImage>>& pending()
 {
-    static QHash<QString, Decode> p;
+    static QHash<QString, std::shared_future<QImage>> p;
     return p;
 }
 
@@ -85,8 +82,8 @@ QPixmap Pictures::load(const QString& fileName)
             // Taken when ready; one the worker is still on or has not reached
             // is read here (the worker runs on idle time only: never wait for it).
             using namespace std::chrono_literals;
-            if (ahead->image.wait_for(0s) == std::future_status::ready) {
-                const QImage image = ahead->image.get();
+            if (ahead->wait_for(0s) == std::future_status::ready) {
+                const QImage image = ahead->get();
                 if (!image.isNull() && stampOf(path) == stamp)
                     pixmap = QPixmap::fromImage(image);
             }
@@ -116,7 +113,7 @@ void Pictures::preload(const QStringList& fileNames)
     // One worker decodes them in order; each picture is ready as soon as it is done.
     auto promises = std::make_shared<std::vector<std::promise<QImage>>>(paths.size());
     for (int i = 0; i < paths.size(); ++i)
-        pending().insert(paths[i], {(*promises)[i].get_future().share()});
+        pending().insert(paths[i], (*promises)[i].get_future().share());
     if (workers().empty())
         qAddPostRoutine(joinWorkers);
     workers().emplace_back([paths, promises] {
