@@ -1,6 +1,7 @@
 #include "bank/Connection.h"
 
 #include "bank/BankError.h"
+#include "bank/Engine.h"
 #include "bank/KeyDerivation.h"
 #include "bank/Settings.h"
 #include "platform/InstallDir.h"
@@ -9,7 +10,6 @@
 #include <QHash>
 #include <future>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
@@ -55,13 +55,13 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
 {
     sqlite3* db = nullptr;
     QByteArray key;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (bank::engine().open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         key = deriveRawKey(db, password);
         // Only the key: reading the bank here as well (the crypto library's
         // first use) competed with the interface thread for the processors
         // more than it saved the first open.
     }
-    sqlite3_close(db);
+    bank::engine().close(db);
     return key;
 }
 
@@ -71,7 +71,7 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
 QByteArray deriveRawKey(sqlite3* db, const QByteArray& password)
 {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+    if (bank::engine().file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return {};
     unsigned char salt[kSaltBytes];
     if (file->pMethods->xRead(file, salt, kSaltBytes, 0) != SQLITE_OK)
@@ -84,8 +84,8 @@ QByteArray deriveRawKey(sqlite3* db, const QByteArray& password)
 QString engineMessage(sqlite3* db, int rc)
 {
     if (db)
-        return QString::fromUtf8(sqlite3_errmsg(db));
-    return QString::fromUtf8(sqlite3_errstr(rc));
+        return QString::fromUtf8(bank::engine().errmsg(db));
+    return QString::fromUtf8(bank::engine().errstr(rc));
 }
 }  // namespace
 
@@ -134,12 +134,12 @@ void Connection::open()
     // file's salt); with the passphrase should that not fit.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (db)
-            sqlite3_close(db);
+            bank::engine().close(db);
         db = nullptr;
-        rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        rc = bank::engine().open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) {
             const QString msg = engineMessage(db, rc);
-            sqlite3_close(db);
+            bank::engine().close(db);
             throw BankError(QStringLiteral("无法打开题库：%1").arg(msg), rc);
         }
         QByteArray key = password;
@@ -154,12 +154,12 @@ void Connection::open()
             if (key.isEmpty())
                 continue;
         }
-        sqlite3_key(db, key.constData(), int(key.size()));
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        bank::engine().key(db, key.constData(), int(key.size()));
+        bank::engine().busy_timeout(db, kBusyTimeoutMs);
         // The key is only checked at the first read: setting the journal mode
         // reads the first page (without parsing the whole schema, which the
         // first statement of the connection does when it needs it).
-        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        rc = bank::engine().exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             if (attempt == 0)
                 rawKeys().insert(id, key);
@@ -171,10 +171,10 @@ void Connection::open()
     // Every post is its own transaction; in WAL mode NORMAL keeps the file
     // consistent without waiting for the disk at each one.
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        rc = bank::engine().exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = engineMessage(db, rc);
-        sqlite3_close(db);
+        bank::engine().close(db);
         throw BankError(QStringLiteral("无法打开题库（密码错误或文件已损坏）：%1").arg(msg), rc);
     }
     m_db = db;
@@ -183,7 +183,7 @@ void Connection::open()
 void Connection::close()
 {
     if (m_db) {
-        sqlite3_close_v2(m_db);
+        bank::engine().close_v2(m_db);
         m_db = nullptr;
     }
 }

@@ -1,9 +1,8 @@
 #include "bank/KeyDerivation.h"
 
-// The hash's block-level interface is marked deprecated in the crypto
-// library's 3.x headers but is kept there; it is what makes this fast.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/sha.h>
+// The hash's block-level interface (marked deprecated in the crypto library's
+// 3.x headers but kept there) comes with the bank engine.
+#include "bank/Engine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -175,10 +174,11 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
 {
     constexpr int kBlock = SHA_CBLOCK;          // 64
     constexpr int kDigest = SHA_DIGEST_LENGTH;  // 20
+    const bank::Engine& sha = bank::engine();
 
     unsigned char key[kBlock] = {};
     if (password.size() > kBlock)
-        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
+        sha.sha1(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
     else
         std::memcpy(key, password.constData(), size_t(password.size()));
     unsigned char ipad[kBlock];
@@ -189,10 +189,10 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
     }
     SHA_CTX inner;
     SHA_CTX outer;
-    SHA1_Init(&inner);
-    SHA1_Update(&inner, ipad, kBlock);
-    SHA1_Init(&outer);
-    SHA1_Update(&outer, opad, kBlock);
+    sha.sha1_init(&inner);
+    sha.sha1_update(&inner, ipad, kBlock);
+    sha.sha1_init(&outer);
+    sha.sha1_update(&outer, opad, kBlock);
 
     // The first value of each output block, U1 = HMAC(salt || block index).
     const int blocks = (keyBytes + kDigest - 1) / kDigest;
@@ -202,12 +202,12 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
                                         static_cast<unsigned char>(block >> 8), static_cast<unsigned char>(block)};
         unsigned char* first = u.data() + std::size_t(block - 1) * kDigest;
         SHA_CTX c = inner;
-        SHA1_Update(&c, salt.constData(), size_t(salt.size()));
-        SHA1_Update(&c, index, sizeof index);
-        SHA1_Final(first, &c);
+        sha.sha1_update(&c, salt.constData(), size_t(salt.size()));
+        sha.sha1_update(&c, index, sizeof index);
+        sha.sha1_final(first, &c);
         c = outer;
-        SHA1_Update(&c, first, kDigest);
-        SHA1_Final(first, &c);
+        sha.sha1_update(&c, first, kDigest);
+        sha.sha1_final(first, &c);
     }
 
 #ifdef ORVANTA_SHA_EXTENSIONS
@@ -229,11 +229,11 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
         std::memcpy(t, first, kDigest);
         for (int round = 1; round < rounds; ++round) {
             SHA_CTX c = inner;
-            SHA1_Update(&c, value, kDigest);
-            SHA1_Final(value, &c);
+            sha.sha1_update(&c, value, kDigest);
+            sha.sha1_final(value, &c);
             c = outer;
-            SHA1_Update(&c, value, kDigest);
-            SHA1_Final(value, &c);
+            sha.sha1_update(&c, value, kDigest);
+            sha.sha1_final(value, &c);
             for (int j = 0; j < kDigest; ++j)
                 t[j] ^= value[j];
         }
