@@ -36,10 +36,15 @@ QHash<QString, Cached>& cache()
     static QHash<QString, Cached> c;
     return c;
 }
-// Decodes started ahead on a worker thread, by path (main thread only touches this).
-QHash<QString, std::shared_future<QImage>>& pending()
+// Decodes started ahead on a worker thread, by path, each with the stamp of the
+// file it read (main thread only touches this).
+struct Decoded {
+    Stamp stamp;
+    QImage image;
+};
+QHash<QString, std::shared_future<Decoded>>& pending()
 {
-    static QHash<QString, std::shared_future<QImage>> p;
+    static QHash<QString, std::shared_future<Decoded>> p;
     return p;
 }
 
@@ -83,9 +88,9 @@ QPixmap Pictures::load(const QString& fileName)
             // is read here (the worker runs on idle time only: never wait for it).
             using namespace std::chrono_literals;
             if (ahead->wait_for(0s) == std::future_status::ready) {
-                const QImage image = ahead->get();
-                if (!image.isNull() && stampOf(path) == stamp)
-                    pixmap = QPixmap::fromImage(image);
+                const Decoded& decoded = ahead->get();
+                if (!decoded.image.isNull() && decoded.stamp == stamp)   // not changed since
+                    pixmap = QPixmap::fromImage(decoded.image);
             }
             pending().erase(ahead);
         }
@@ -111,7 +116,7 @@ void Pictures::preload(const QStringList& fileNames)
     if (paths.isEmpty())
         return;
     // One worker decodes them in order; each picture is ready as soon as it is done.
-    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(paths.size());
+    auto promises = std::make_shared<std::vector<std::promise<Decoded>>>(paths.size());
     for (int i = 0; i < paths.size(); ++i)
         pending().insert(paths[i], (*promises)[i].get_future().share());
     if (workers().empty())
@@ -119,8 +124,9 @@ void Pictures::preload(const QStringList& fileNames)
     workers().emplace_back([paths, promises] {
         platform::runWhenIdle();
         for (int i = 0; i < paths.size(); ++i) {
+            const Stamp stamp = stampOf(paths[i]);
             QImageReader reader(paths[i]);
-            (*promises)[i].set_value(reader.read());
+            (*promises)[i].set_value({stamp, reader.read()});
         }
     });
 }
