@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -35,13 +36,14 @@ public:
 
     void add(QObject* context, std::function<void()> work, bool first)
     {
-        const Work item{QPointer<QObject>(context), std::move(work)};
+        const Work item{++m_lastId, QPointer<QObject>(context), std::move(work)};
         if (first)
             m_work.insert(m_work.begin(), item);
         else
             m_work.push_back(item);
-        // Should the paint never come (a window kept off screen), the work still runs.
-        QTimer::singleShot(kLongestWaitMs, this, &FirstPaint::release);
+        // Should the paint never come (a window kept off screen), this work
+        // still runs; only this one, not what was added after it.
+        QTimer::singleShot(kLongestWaitMs, this, [this, id = item.id] { releaseOne(id); });
     }
 
 protected:
@@ -61,17 +63,34 @@ private:
     using QObject::QObject;
     static constexpr int kLongestWaitMs = 2000;
 
+    struct Work {
+        quint64 id;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+    };
+
     void release()
     {
         const auto work = std::exchange(m_work, {});
-        for (const auto& [context, fn] : work)
-            if (context)
-                fn();
+        for (const Work& w : work)
+            if (w.context)
+                w.fn();
     }
 
-    using Work = std::pair<QPointer<QObject>, std::function<void()>>;
+    void releaseOne(quint64 id)
+    {
+        const auto it = std::find_if(m_work.begin(), m_work.end(), [id](const Work& w) { return w.id == id; });
+        if (it == m_work.end())
+            return;   // already run
+        const Work w = *it;
+        m_work.erase(it);
+        if (w.context)
+            w.fn();
+    }
+
     QPointer<QWidget> m_window;
     bool m_painted = false;
+    quint64 m_lastId = 0;
     std::vector<Work> m_work;
 };
 

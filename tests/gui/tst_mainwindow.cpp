@@ -14,6 +14,7 @@
 #include "practice/ChapterBrowser.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -343,6 +344,27 @@ private slots:
         QTRY_VERIFY(ran);
         QTest::qWait(20);
         QVERIFY(dropped);
+        OrvantaApplication::setMainWindow(m);
+    }
+
+    // Work waiting for a paint that does not come runs after its own time
+    // limit; the limit of earlier work does not take later work along.
+    void workWaitsItsOwnTime()
+    {
+        PaintCounter offScreen;   // shown, but never on the screen: never painted
+        offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+        offScreen.show();
+        OrvantaApplication::setMainWindow(&offScreen);
+        QElapsedTimer clock;
+        clock.start();
+        bool early = false, late = false;
+        OrvantaApplication::afterFirstPaint(&offScreen, [&] { early = true; });
+        QTest::qWait(1000);
+        OrvantaApplication::afterFirstPaint(&offScreen, [&] { late = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(early, 5000);
+        if (clock.elapsed() < 2900)   // the later work's own limit has not passed yet
+            QVERIFY(!late);
+        QTRY_VERIFY_WITH_TIMEOUT(late, 5000);
         OrvantaApplication::setMainWindow(m);
     }
 
