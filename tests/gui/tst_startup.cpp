@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+
+        // A copy that ended without cleaning up leaves its lock behind: the
+        // next start recognises it as stale and runs.
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool(search).isEmpty(), 10000);
+        QProcess next;
+        next.setProcessEnvironment(env);
+        next.start(exe, {});
+        QVERIFY(next.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(search).isEmpty(), 20000);
+        QCOMPARE(next.state(), QProcess::Running);
+        next.kill();
+        next.waitForFinished();
     }
 
     void altF4IsTakenForTheDesktop()
