@@ -3,12 +3,15 @@
 #include "app/MessageBox.h"
 #include "bank/BankError.h"
 
+#include <QBackingStore>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <utility>
 #include <vector>
 #include <unistd.h>
@@ -25,6 +28,7 @@ public:
 
     void watch(QWidget* window)
     {
+        settleMemory();
         m_window = window;
         m_painted = false;
         // The window's first exposure paints it; its native window does not
@@ -49,6 +53,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_window && !m_painted) {
+            if (watched == m_window && event->type() == QEvent::Show)
+                prepareMemory();
+            else if (drawsOrFrees(watched, event))
+                settleMemory();
+        }
         if (event->type() == QEvent::Expose && !m_painted && m_window && m_window->windowHandle() == watched
             && m_window->windowHandle()->isExposed()) {
             m_painted = true;
@@ -62,6 +72,54 @@ protected:
 private:
     using QObject::QObject;
     static constexpr int kLongestWaitMs = 2000;
+
+    // The window's drawing memory is fresh memory, and the first touch of each
+    // page is what its first paint spends most on (on some virtual machines
+    // more than ten microseconds a page, three megabytes for the main window).
+    // Once the window exists and while its first module is built, a worker
+    // writes to every page (a zero: the memory is new and nothing is drawn in
+    // it yet; reading first would cost a second fault per page); the first
+    // paint then draws into memory already in place. Nothing draws into the
+    // memory or frees it before settleMemory has waited for the worker.
+    void prepareMemory()
+    {
+        QBackingStore* store = m_window->backingStore();
+        if (!store || m_memory.valid())
+            return;
+        store->resize(m_window->size());   // as its first paint will
+        auto* image = dynamic_cast<QImage*>(store->paintDevice());
+        if (!image || image->isNull())
+            return;
+        // constBits: the image is the store's own; bits() could detach it.
+        auto* bytes = const_cast<uchar*>(image->constBits());
+        const qsizetype size = image->sizeInBytes();
+        m_memory = std::async(std::launch::async, [bytes, size] {
+            constexpr qsizetype kPage = 4096;
+            for (qsizetype at = 0; at < size; at += kPage)
+                *static_cast<volatile uchar*>(bytes + at) = 0;
+        });
+    }
+
+    // Whether the event is about to draw into the window's memory or free it:
+    // its exposure, its hiding (also on its way to being destroyed), or an
+    // update once it is exposed (updates before that draw nothing; the
+    // window's first-show step asks for one while its first module is built).
+    bool drawsOrFrees(QObject* watched, QEvent* event) const
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (watched == handle)
+            return event->type() == QEvent::Expose;
+        if (watched != m_window)
+            return false;
+        return event->type() == QEvent::Hide
+               || (event->type() == QEvent::UpdateRequest && (!handle || handle->isExposed()));
+    }
+
+    void settleMemory()
+    {
+        if (m_memory.valid())
+            m_memory.get();
+    }
 
     struct Work {
         quint64 id;
@@ -90,6 +148,7 @@ private:
 
     QPointer<QWidget> m_window;
     bool m_painted = false;
+    std::future<void> m_memory;
     quint64 m_lastId = 0;
     std::vector<Work> m_work;
 };

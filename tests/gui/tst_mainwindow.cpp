@@ -13,11 +13,13 @@
 #include "exam/ExamCatalogue.h"
 #include "practice/ChapterBrowser.h"
 
+#include <QBackingStore>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -39,6 +41,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Paints a pattern with no zero byte anywhere (each row its own colour).
+class PatternWindow : public PaintCounter {
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        PaintCounter::paintEvent(event);
+        QPainter p(this);
+        for (int y = 0; y < height(); ++y)
+            p.fillRect(0, y, width(), 1, QColor(1 + y % 250, 1 + (y * 7) % 250, 1 + (y * 13) % 250));
+    }
 };
 
 // Replaces a file as installers do (a new file renamed over the old one): the
@@ -344,6 +358,43 @@ private slots:
         QTRY_VERIFY(ran);
         QTest::qWait(20);
         QVERIFY(dropped);
+        OrvantaApplication::setMainWindow(m);
+    }
+
+    // The main window's drawing memory is readied by a worker while its first
+    // module is built: the first paint must find it finished, and a window
+    // closed or destroyed before that must not have it written to.
+    void firstPaintMemory()
+    {
+        PatternWindow window;
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.resize(1020, 758);
+        OrvantaApplication::setMainWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.paints > 0);
+        QTest::qWait(50);
+        auto* drawn = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        QVERIFY(drawn);
+        const QImage expected = window.grab().toImage().convertToFormat(drawn->format());
+        QCOMPARE(drawn->copy(window.rect()), expected);
+
+        for (const bool destroy : {false, true}) {
+            auto* early = new PatternWindow;
+            early->resize(1020, 758);
+            OrvantaApplication::setMainWindow(early);
+            early->show();
+            if (destroy) {
+                delete early;
+            } else {
+                early->hide();
+                early->show();
+                QVERIFY(QTest::qWaitForWindowExposed(early));
+                QTRY_VERIFY(early->paints > 0);
+                delete early;
+            }
+            QTest::qWait(30);
+        }
         OrvantaApplication::setMainWindow(m);
     }
 
