@@ -57,11 +57,13 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
     QByteArray key;
     if (bank::engine().open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         key = deriveRawKey(db, password);
-        // Only the key: reading the bank here as well (the crypto library's
-        // first use) competed with the interface thread for the processors
-        // more than it saved the first open.
+        // Only the key, not the bank itself (reading it here competed with
+        // the interface thread for the processors more than it saved the
+        // first open), but the crypto library's first-use work, which is pure
+        // computation the interface thread would wait for.
     }
     bank::engine().close(db);
+    bank::warmUpCrypto();
     return key;
 }
 

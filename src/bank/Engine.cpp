@@ -4,6 +4,8 @@
 
 #include <QLibrary>
 #include <QString>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <mutex>
 #include <optional>
 
@@ -11,6 +13,7 @@ namespace bank {
 namespace {
 struct Loaded {
     Engine engine{};
+    QLibrary* library = nullptr;
     QString error;   // empty when loaded
 };
 
@@ -19,6 +22,7 @@ Loaded load()
     Loaded result;
     // Never unloaded: the engine lives as long as the program.
     auto* library = new QLibrary(QStringLiteral("sqlcipher"), 0);
+    result.library = library;
     if (!library->load()) {
         result.error = library->errorString();
         return result;
@@ -67,13 +71,58 @@ Loaded load()
         result.error = QStringLiteral("%1: %2").arg(library->fileName(), result.error);
     return result;
 }
+
+const Loaded& loaded()
+{
+    static const Loaded once = load();   // thread-safe, once
+    return once;
+}
 }  // namespace
 
 const Engine& engine()
 {
-    static const Loaded loaded = load();   // thread-safe, once
-    if (!loaded.error.isEmpty())
-        throw BankError(QStringLiteral("无法加载题库引擎（请重新安装本软件）：%1").arg(loaded.error));
-    return loaded.engine;
+    if (!loaded().error.isEmpty())
+        throw BankError(QStringLiteral("无法加载题库引擎（请重新安装本软件）：%1").arg(loaded().error));
+    return loaded().engine;
+}
+
+void warmUpCrypto()
+{
+    const Loaded& engine = loaded();
+    if (!engine.error.isEmpty())
+        return;
+    // The crypto library is the engine's dependency: its functions are found
+    // through the engine, as the hash functions are.
+    auto find = [&](auto& slot, const char* name) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(engine.library->resolve(name));
+        return slot != nullptr;
+    };
+    decltype(&OPENSSL_init_crypto) init;
+    decltype(&EVP_get_cipherbyname) cipherByName;
+    decltype(&EVP_CIPHER_CTX_new) newContext;
+    decltype(&EVP_CipherInit_ex) cipherInit;
+    decltype(&EVP_CIPHER_CTX_free) freeContext;
+    decltype(&EVP_sha1) sha1;
+    decltype(&HMAC) hmac;
+    decltype(&PKCS5_PBKDF2_HMAC_SHA1) pbkdf2;
+    if (!find(init, "OPENSSL_init_crypto") || !find(cipherByName, "EVP_get_cipherbyname")
+        || !find(newContext, "EVP_CIPHER_CTX_new") || !find(cipherInit, "EVP_CipherInit_ex")
+        || !find(freeContext, "EVP_CIPHER_CTX_free") || !find(sha1, "EVP_sha1") || !find(hmac, "HMAC")
+        || !find(pbkdf2, "PKCS5_PBKDF2_HMAC_SHA1"))
+        return;
+    // What the engine asks for when it keys a connection: the library set up
+    // with its configuration, AES-256-CBC for the pages, HMAC-SHA1 for their
+    // checks and the short derivation of the check key.
+    init(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS | OPENSSL_INIT_LOAD_CONFIG, nullptr);
+    unsigned char key[32] = {};
+    unsigned char iv[16] = {};
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int outLength = 0;
+    if (EVP_CIPHER_CTX* context = newContext()) {
+        cipherInit(context, cipherByName("aes-256-cbc"), nullptr, key, iv, 0);
+        freeContext(context);
+    }
+    hmac(sha1(), key, sizeof key, iv, sizeof iv, out, &outLength);
+    pbkdf2("", 0, iv, sizeof iv, 2, sizeof key, out);
 }
 }  // namespace bank

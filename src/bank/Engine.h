@@ -44,4 +44,11 @@ struct Engine {
 // Loads the engine on the first call (from any thread; later calls wait for
 // it). Throws BankError when the engine is not installed.
 const Engine& engine();
+
+// Does the crypto library's first-use work that the first keyed read of a
+// connection would otherwise do (its configuration, the cipher and hash
+// implementations it looks up once): some milliseconds, moved to the worker
+// that prepares the bank key. Loads the engine; quietly does nothing when a
+// function is missing.
+void warmUpCrypto();
 }  // namespace bank
