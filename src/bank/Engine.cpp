@@ -88,13 +88,13 @@ const Engine& engine()
 
 void warmUpCrypto()
 {
-    const Loaded& engine = loaded();
-    if (!engine.error.isEmpty())
+    const Loaded& state = loaded();
+    if (!state.error.isEmpty())
         return;
     // The crypto library is the engine's dependency: its functions are found
     // through the engine, as the hash functions are.
     auto find = [&](auto& slot, const char* name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(engine.library->resolve(name));
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(state.library->resolve(name));
         return slot != nullptr;
     };
     decltype(&OPENSSL_init_crypto) init;
