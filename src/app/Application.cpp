@@ -100,18 +100,19 @@ private:
         });
     }
 
-    // Whether the event is about to draw into the window's memory or free it:
-    // its exposure, its hiding (also on its way to being destroyed), or an
-    // update once it is exposed (updates before that draw nothing; the
-    // window's first-show step asks for one while its first module is built).
+    // Whether the event may draw into the window's memory, replace or free it:
+    // its exposure, the end of its native window, its hiding (also on its way
+    // to being destroyed), a change of its size, or an update once it is
+    // exposed (updates before that draw nothing; the window's first-show step
+    // asks for one while its first module is built).
     bool drawsOrFrees(QObject* watched, QEvent* event) const
     {
         QWindow* handle = m_window->windowHandle();
         if (watched == handle)
-            return event->type() == QEvent::Expose;
+            return event->type() == QEvent::Expose || event->type() == QEvent::PlatformSurface;
         if (watched != m_window)
             return false;
-        return event->type() == QEvent::Hide
+        return event->type() == QEvent::Hide || event->type() == QEvent::Resize
                || (event->type() == QEvent::UpdateRequest && (!handle || handle->isExposed()));
     }
 
