@@ -159,8 +159,8 @@ void Connection::open()
         bank::engine().key(db, key.constData(), int(key.size()));
         bank::engine().busy_timeout(db, kBusyTimeoutMs);
         // The key is only checked at the first read: setting the journal mode
-        // reads the first page (without parsing the whole schema, which the
-        // first statement of the connection does when it needs it).
+        // reads the first page and the schema (which the connection's first
+        // statement would read anyway).
         rc = bank::engine().exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             if (attempt == 0)
