@@ -35,6 +35,7 @@ bool startTrainerAhead()
         return false;
     Connection::prepareBankKey();
     platform::prepareFontsAhead();
+    platform::avoidFutileBusLaunch();
     return true;
 }
 

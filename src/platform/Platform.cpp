@@ -3,6 +3,8 @@
 #include "platform/x11/X11Services.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -57,6 +59,26 @@ void prepareFontsAhead()
                 worker.join();
         });
     }
+#endif
+}
+
+void avoidFutileBusLaunch()
+{
+#ifdef Q_OS_LINUX
+    // Forking a program of this size is not cheap (the copy of its page
+    // tables, then a second fault on each page it writes afterwards): some
+    // milliseconds of the start on a virtual machine, for a bus that cannot
+    // come. The library looks for a bus in this order: the address, the
+    // user's bus socket, then dbus-launch in its own folder and on the path.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return;
+    if (QFileInfo::exists(QStringLiteral("/usr/bin/dbus-launch"))
+        || !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
 }
 

@@ -98,6 +98,14 @@ void runWhenIdle();
 // exists; the worker is joined when the application object goes.
 void prepareFontsAhead();
 
+// Without a session bus address the D-Bus library starts one itself at the
+// first window's accessibility set-up: it runs dbus-launch from a fork of this
+// process. Where neither a bus nor dbus-launch is there, that can only fail;
+// this sets an address of no known transport instead, which fails at once
+// without the fork. Anything else is left as it is. Call before the
+// application object exists.
+void avoidFutileBusLaunch();
+
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);
 void setSound(SoundService*);

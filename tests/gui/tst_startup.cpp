@@ -1,14 +1,18 @@
 // Start-up: the pass that clears stale window ids, what an unreadable bank
-// does to it, a second copy of the trainer, and Alt+F4 taken for the desktop.
+// does to it, a second copy of the trainer, Alt+F4 taken for the desktop, and
+// the session-bus address when no bus can come.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "platform/IniFile.h"
+#include "platform/Platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -102,7 +106,6 @@ private slots:
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY(second.readAllStandardError().isEmpty() || true);
         QCOMPARE(xdotool(search).split(QLatin1Char('\n')).size(), windows);
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
@@ -119,6 +122,52 @@ private slots:
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         next.waitForFinished();
+    }
+
+    void futileBusLaunch_data()
+    {
+        QTest::addColumn<QByteArray>("address");   // empty: not set
+        QTest::addColumn<bool>("userBus");           // the user's bus socket exists
+        QTest::addColumn<bool>("launcher");          // dbus-launch is on the path
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("nothing there") << QByteArray() << false << false << QByteArray("disabled:");
+        QTest::newRow("address given") << QByteArray("unix:path=/run/x") << false << false << QByteArray("unix:path=/run/x");
+        QTest::newRow("user bus") << QByteArray() << true << false << QByteArray();
+        QTest::newRow("launcher") << QByteArray() << false << true << QByteArray();
+    }
+    void futileBusLaunch()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, userBus);
+        QFETCH(bool, launcher);
+        QFETCH(QByteArray, expected);
+        if (expected == "disabled:" && QFile::exists(QStringLiteral("/usr/bin/dbus-launch")))
+            QSKIP("dbus-launch is installed here: a bus can always be started");
+        const char* names[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "PATH"};
+        QList<QByteArray> saved;
+        for (const char* n : names)
+            saved << qgetenv(n);
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < 3; ++i)
+                saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+        });
+
+        QTemporaryDir runtime, bin;
+        if (userBus)
+            QVERIFY(QFile(runtime.filePath(QStringLiteral("bus"))).open(QIODevice::WriteOnly));
+        if (launcher) {
+            QFile tool(bin.filePath(QStringLiteral("dbus-launch")));
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\nexit 1\n");
+            tool.close();
+            tool.setPermissions(tool.permissions() | QFile::ExeOwner);
+        }
+        address.isEmpty() ? qunsetenv(names[0]) : qputenv(names[0], address);
+        qputenv(names[1], QFile::encodeName(runtime.path()));
+        qputenv(names[2], QFile::encodeName(bin.path()));
+
+        platform::avoidFutileBusLaunch();
+        QCOMPARE(qgetenv(names[0]), expected);
     }
 
     void altF4IsTakenForTheDesktop()
