@@ -97,6 +97,17 @@ void save(const QImage& img, const QString& name)
     }
 }
 
+// The pictures of the first screen and its boxes also get a pixel copy, which
+// the trainer maps instead of decoding the picture file.
+void savePixelCopy(const QString& name)
+{
+    const QString path = gOutDir + QStringLiteral("/images/") + name;
+    if (!PixelFile::writeCopyOf(path)) {
+        std::fprintf(stderr, "drawart: cannot write the pixel copy of %s\n", qPrintable(path));
+        ++gFailures;
+    }
+}
+
 // ---- soft shadows: a three-pass box blur approximates a Gaussian ----
 
 void boxLine(QRgb* data, int n, int stride, int r, std::vector<int>& tmp)
@@ -1221,7 +1232,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: drawart OUTDIR [--sheet SHEET.png]\n");
+        std::fprintf(stderr, "usage: drawart OUTDIR [--sheet SHEET.png | --pixel-copies NAME...]\n");
         return 2;
     }
     gOutDir = args.at(1);
@@ -1278,6 +1289,11 @@ int main(int argc, char** argv)
     save(drawGuideSide(), QStringLiteral("kszn_side.jpg"));
     save(drawModuleHead(QStringLiteral("网络课堂"), QStringLiteral("ONLINE CLASS"), PlayScreen), QStringLiteral("wlkt_head.jpg"));
     save(drawAppIcon(), QStringLiteral("orvanta.png"));
+
+    // drawart OUTDIR --pixel-copies NAME...: the pictures that also get one.
+    if (args.size() >= 3 && args.at(2) == QStringLiteral("--pixel-copies"))
+        for (const QString& name : args.mid(3))
+            savePixelCopy(name);
 
     return gFailures == 0 ? 0 : 1;
 }

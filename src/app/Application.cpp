@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "bank/BankError.h"
+#include "platform/Platform.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -175,6 +176,12 @@ OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(ar
     // rather than opening the face's bold cut, a second large file.
     font.setStyleName(QStringLiteral("Regular"));
     setFont(font);
+}
+
+OrvantaApplication::~OrvantaApplication()
+{
+    // Work started ahead that uses the toolkit ends before the toolkit does.
+    platform::finishFontsAhead();
 }
 
 bool OrvantaApplication::notify(QObject* receiver, QEvent* event)

@@ -9,6 +9,7 @@ class QWidget;
 class OrvantaApplication : public QApplication {
 public:
     OrvantaApplication(int& argc, char** argv);
+    ~OrvantaApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Runs a step outside the event loop (a form's creation step) with the same

@@ -94,6 +94,11 @@ QPixmap Pictures::load(const QString& fileName)
             }
             pending().erase(ahead);
         }
+        if (pixmap.isNull() && !isPixelFile(path)) {
+            // The installation may hold the picture's pixels ready (a pixel copy).
+            if (const QImage copy = PixelFile::mapCopyOf(path); !copy.isNull())
+                pixmap = QPixmap::fromImage(copy);
+        }
         if (pixmap.isNull())
             pixmap = isPixelFile(path) ? QPixmap::fromImage(PixelFile::map(path)) : QPixmap(path);
     }
@@ -109,8 +114,9 @@ void Pictures::preload(const QStringList& fileNames)
     QStringList paths;
     for (const QString& name : fileNames) {
         const QString path = InstallDir::file(QStringLiteral("images/") + name);
-        // A pixel file has nothing to decode.
-        if (!isPixelFile(path) && !pending().contains(path) && !cache().contains(path))
+        // A pixel file, or a picture with a pixel copy, has nothing to decode.
+        if (!isPixelFile(path) && !QFileInfo::exists(PixelFile::copyPath(path)) && !pending().contains(path)
+            && !cache().contains(path))
             paths << path;
     }
     if (paths.isEmpty())

@@ -11,15 +11,16 @@
 #include <QTimer>
 
 namespace {
-// Work the first window needs, started on a worker thread that runs on idle
-// processor time while the forms are built: the pictures of the main window,
-// its boxes and the first module in the order they are shown (the large
-// backgrounds are pixel files and need no decoding). The bank key and the font
-// configuration were started before the application object. Called once per
-// process.
+// Work the first window needs, started on workers that run on idle processor
+// time while the forms are built: the toolkit's font database, and the
+// pictures of the main window, its boxes and the first module in the order
+// they are shown (pixel files and pictures with a pixel copy need no decoding).
+// The bank key and the font configuration were started before the application
+// object. Called once per process.
 void prepareAhead()
 {
     Connection::prepareBankKey();
+    platform::prepareFontDatabaseAhead();
     QStringList pictures;
     for (const char* stem : {"学习计划", "网络课堂", "手把手教学", "模拟考场", "考试指南", "在线升级"})
         pictures << QString::fromUtf8(stem) + QStringLiteral(".png");

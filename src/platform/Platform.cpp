@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <thread>
 
@@ -60,6 +62,34 @@ void prepareFontsAhead()
         });
     }
 #endif
+}
+
+namespace {
+std::thread& fontDatabaseWorker()
+{
+    static std::thread worker;
+    return worker;
+}
+}  // namespace
+
+void prepareFontDatabaseAhead()
+{
+    // The database is filled once, under the toolkit's own lock: should the
+    // interface thread need it before the worker is done, it waits for what is
+    // left rather than doing it twice.
+    std::thread& worker = fontDatabaseWorker();
+    if (worker.joinable() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    worker = std::thread([] {
+        runWhenIdle();
+        QFontDatabase::families();
+    });
+}
+
+void finishFontsAhead()
+{
+    if (fontDatabaseWorker().joinable())
+        fontDatabaseWorker().join();
 }
 
 void avoidFutileBusLaunch()

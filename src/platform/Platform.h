@@ -98,6 +98,13 @@ void runWhenIdle();
 // exists; the worker is joined when the application object goes.
 void prepareFontsAhead();
 
+// Once the application object exists: fills the toolkit's font database (every
+// installed face registered with it; shared by all threads) on a worker that
+// runs on idle processor time, ahead of the first text laid out.
+// finishFontsAhead waits for the worker; the application object's end calls it.
+void prepareFontDatabaseAhead();
+void finishFontsAhead();
+
 // Without a session bus address the D-Bus library starts one itself at the
 // first window's accessibility set-up: it runs dbus-launch from a fork of this
 // process. Where neither a bus nor dbus-launch is there, that can only fail;

@@ -7,6 +7,8 @@
 #include "app/ImageArea.h"
 #include "app/MainWindow.h"
 #include "app/ModuleForm.h"
+#include "app/Pictures.h"
+#include "app/PixelFile.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "content/StudyPlan.h"
@@ -15,6 +17,7 @@
 
 #include <QBackingStore>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -321,6 +324,76 @@ private slots:
                      qPrintable(MessageBox::shown().first()));
             QVERIFY(background->pixmap().isNull());
             QVERIFY(!background->testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+    }
+
+    // A picture file's pixel copy stands in for it only while it fits the
+    // file's bytes; the hover picture is read only here, after the change.
+    void pixelCopies_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("shows");   // "copy", "file" or "error"
+        QTest::newRow("copy fits") << QString() << "copy";
+        QTest::newRow("picture replaced") << "replace" << "file";
+        QTest::newRow("picture gone") << "remove" << "error";
+        QTest::newRow("copy cut short") << "cut" << "file";
+    }
+    void pixelCopies()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shows);
+        const QString name = QStringLiteral("学习计划2.png");
+        const QString path = m_install->path() + QStringLiteral("images/") + name;
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        // A copy that fits the file's bytes but holds other pixels, so that
+        // what is shown tells which of the two was read.
+        QImage marked(75, 75, QImage::Format_ARGB32_Premultiplied);
+        marked.fill(QColor(200, 30, 40));
+        QVERIFY(PixelFile::write(marked, PixelFile::copyPath(path), PixelFile::checkValue(bytes)));
+        if (change == QLatin1String("replace")) {
+            QFile other(m_install->path() + QStringLiteral("images/zixun.png"));
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QVERIFY(replaceFile(path, other.readAll()));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(path));
+        } else if (change == QLatin1String("cut")) {
+            QFile copy(PixelFile::copyPath(path));
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.resize(copy.size() / 2));
+        }
+
+        QPixmap shown;
+        QString error;
+        try {
+            shown = Pictures::load(name);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (shows == QLatin1String("error")) {
+            QVERIFY2(error.contains(QStringLiteral("images/") + name), qPrintable(error));
+            return;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QImage expected = shows == QLatin1String("copy") ? marked : QImage(path);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // The installation's pixel copies are those of its pictures as they are.
+    void stagedPixelCopiesFit()
+    {
+        const QDir images(m_install->path() + QStringLiteral("images"));
+        const QStringList copies = images.entryList({QStringLiteral("*.png.pix"), QStringLiteral("*.jpg.pix")});
+        QVERIFY(copies.contains(QStringLiteral("学习计划.png.pix")));
+        for (const QString& copy : copies) {
+            const QString picture = images.filePath(copy.chopped(4));
+            const QImage pixels = PixelFile::mapCopyOf(picture);
+            QVERIFY2(!pixels.isNull(), qPrintable(copy));
+            QCOMPARE(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 
