@@ -32,11 +32,12 @@ void prepareAhead()
 
 bool startTrainerAhead()
 {
+    // It changes the environment: before any thread that could read it starts.
+    platform::avoidFutileBusLaunch();
     if (!SingleInstance::acquire())
         return false;
     Connection::prepareBankKey();
     platform::prepareFontsAhead();
-    platform::avoidFutileBusLaunch();
     return true;
 }
 

@@ -109,8 +109,9 @@ void finishFontsAhead();
 // first window's accessibility set-up: it runs dbus-launch from a fork of this
 // process. Where neither a bus nor dbus-launch is there, that can only fail;
 // this sets an address of no known transport instead, which fails at once
-// without the fork. Anything else is left as it is. Call before the
-// application object exists.
+// without the fork. Anything else is left as it is. It changes the process
+// environment: call it before any thread is started (a thread reading the
+// environment meanwhile could read freed memory).
 void avoidFutileBusLaunch();
 
 // Tests put in their own services; nullptr restores the platform's.
