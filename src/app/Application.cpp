@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FlatStyle.h"
 #include "app/MessageBox.h"
 #include "bank/BankError.h"
 #include "platform/Platform.h"
@@ -176,6 +177,7 @@ OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(ar
     // rather than opening the face's bold cut, a second large file.
     font.setStyleName(QStringLiteral("Regular"));
     setFont(font);
+    setStyle(new FlatStyle);
 }
 
 OrvantaApplication::~OrvantaApplication()

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -61,6 +63,43 @@ void joinWorkers()
             t.join();
     workers().clear();
 }
+
+// Paints a label whose picture fills it exactly, rectangle by rectangle of the
+// part to paint. Over a background, the visible part is rarely one rectangle
+// (the panels in front of it are cut out), and a picture drawn through such a
+// clip goes row by row through the toolkit's worker threads, which the
+// interface thread then waits for; each rectangle of it is a plain copy.
+class WholePicturePainter : public QObject {
+public:
+    static WholePicturePainter* instance()
+    {
+        static auto* painter = new WholePicturePainter(qApp);
+        return painter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* label = static_cast<QLabel*>(watched);
+        const QPixmap pixmap = label->pixmap();
+        if (pixmap.isNull() || pixmap.deviceIndependentSize() != QSizeF(label->size()) || label->frameWidth() != 0
+            || !label->text().isEmpty())
+            return false;   // the label paints itself
+        QPainter painter(label);
+        const qreal ratio = pixmap.devicePixelRatio();
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+            painter.setClipRect(r);
+            painter.drawPixmap(QRectF(r), pixmap,
+                               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        }
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 bool isPixelFile(const QString& path) { return path.endsWith(QStringLiteral(".pix")); }
 
@@ -141,6 +180,7 @@ void Pictures::show(QLabel* label, const QString& fileName)
 {
     const QPixmap pixmap = load(fileName);
     label->setPixmap(pixmap);
+    label->installEventFilter(WholePicturePainter::instance());   // once per label: a repeat is moved to the front
     label->setProperty("picture", fileName);  // which picture shows, for tests and readers
     // A picture without transparency that fills its label hides whatever lies
     // beneath: that is then not painted first (the large backgrounds).

@@ -24,6 +24,9 @@
 #include <QPointer>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QSaveFile>
 
 namespace {
@@ -395,6 +398,48 @@ private slots:
             QCOMPARE(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
+    }
+
+    // A background is painted by the rectangles of the part to paint; what
+    // shows equals its picture there.
+    void backgroundPaintedByRectangles()
+    {
+        const QImage picture = PixelFile::map(m_install->path() + QStringLiteral("images/main.pix"));
+        QVERIFY(!picture.isNull());
+        QImage out(m->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        // The title strip left of the window buttons and the border left of the panel.
+        const QRect strip(0, 0, 940, 24), border(0, 200, 9, 120);
+        m->render(&out, QPoint(), QRegion(strip) + QRegion(border));
+        for (const QRect& r : {strip, border})
+            QCOMPARE(out.copy(r), picture.copy(r).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(out.pixelColor(500, 400).alpha(), 0);   // outside the region nothing was painted
+    }
+
+    // Scroll bars and list headers are flat: plain colours, no gradient.
+    void flatScrollBarsAndHeaders()
+    {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(10);
+        bar.resize(16, 240);
+        const QImage barImage = bar.grab().toImage();
+        // The groove below the slider, away from the arrow button: one colour.
+        const QColor groove = barImage.pixelColor(8, 180);
+        for (int y = 120; y < 200; ++y)
+            for (int x = 2; x < 14; ++x)
+                QCOMPARE(barImage.pixelColor(x, y), groove);
+
+        QTreeWidget list;
+        list.setHeaderLabels({QStringLiteral("题号"), QStringLiteral("要求")});
+        list.resize(300, 120);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage header = list.header()->grab().toImage();
+        // The bottom of the second section, below its text: one colour from top to bottom.
+        const QColor section = header.pixelColor(list.header()->sectionPosition(1) + 60, 2);
+        for (int y = 2; y < header.height() - 2; ++y)
+            QCOMPARE(header.pixelColor(list.header()->sectionPosition(1) + 60, y).rgb(), section.rgb());
     }
 
     // The start sound and the news check wait for the main window's first
