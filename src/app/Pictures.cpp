@@ -84,9 +84,12 @@ protected:
             return false;
         auto* label = static_cast<QLabel*>(watched);
         const QPixmap pixmap = label->pixmap();
-        if (pixmap.isNull() || pixmap.deviceIndependentSize() != QSizeF(label->size()) || label->frameWidth() != 0
-            || !label->text().isEmpty())
-            return false;   // the label paints itself
+        // Anything a label would draw otherwise (a frame, margins, text, the
+        // greyed picture of a disabled label) is left to the label.
+        if (pixmap.isNull() || pixmap.deviceIndependentSize() != QSizeF(label->size())
+            || label->contentsRect() != label->rect() || label->margin() != 0 || !label->text().isEmpty()
+            || !label->isEnabled())
+            return false;
         QPainter painter(label);
         const qreal ratio = pixmap.devicePixelRatio();
         for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
