@@ -122,6 +122,8 @@ inline QImage map(const QString& path) { return detail::map(path, 0); }
 // that fits the file's bytes as they are now; a null image otherwise.
 inline QImage mapCopyOf(const QString& path)
 {
+    if (!QFileInfo::exists(copyPath(path)))
+        return {};   // most pictures have none: their file is not read twice
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly) || source.size() > kLargestSource)
         return {};
