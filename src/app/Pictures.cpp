@@ -2,23 +2,16 @@
 
 #include "app/PixelFile.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <chrono>
-#include <future>
-#include <memory>
 #include <stdexcept>
-#include <thread>
-#include <vector>
 
 namespace {
 // Decoded pictures by path, with the file's stamp: the buttons reload their
@@ -38,32 +31,6 @@ QHash<QString, Cached>& cache()
     static QHash<QString, Cached> c;
     return c;
 }
-// Decodes started ahead on a worker thread, by path, each with the stamp of the
-// file it read (main thread only touches this).
-struct Decoded {
-    Stamp stamp;
-    QImage image;
-};
-QHash<QString, std::shared_future<Decoded>>& pending()
-{
-    static QHash<QString, std::shared_future<Decoded>> p;
-    return p;
-}
-
-// The workers are joined before the program's own teardown begins.
-std::vector<std::thread>& workers()
-{
-    static std::vector<std::thread> w;
-    return w;
-}
-void joinWorkers()
-{
-    for (std::thread& t : workers())
-        if (t.joinable())
-            t.join();
-    workers().clear();
-}
-
 // Paints a label whose picture fills it exactly, rectangle by rectangle of the
 // part to paint. Over a background, the visible part is rarely one rectangle
 // (the panels in front of it are cut out), and a picture drawn through such a
@@ -125,18 +92,7 @@ QPixmap Pictures::load(const QString& fileName)
         const auto hit = cache().constFind(path);
         if (hit != cache().constEnd() && hit->stamp == stamp)
             return hit->pixmap;
-        if (auto ahead = pending().find(path); ahead != pending().end()) {
-            // Taken when ready; one the worker is still on or has not reached
-            // is read here (the worker runs on idle time only: never wait for it).
-            using namespace std::chrono_literals;
-            if (ahead->wait_for(0s) == std::future_status::ready) {
-                const Decoded& decoded = ahead->get();
-                if (!decoded.image.isNull() && decoded.stamp == stamp)   // not changed since
-                    pixmap = QPixmap::fromImage(decoded.image);
-            }
-            pending().erase(ahead);
-        }
-        if (pixmap.isNull() && !isPixelFile(path)) {
+        if (!isPixelFile(path)) {
             // The installation may hold the picture's pixels ready (a pixel copy).
             if (const QImage copy = PixelFile::mapCopyOf(path); !copy.isNull())
                 pixmap = QPixmap::fromImage(copy);
@@ -149,34 +105,6 @@ QPixmap Pictures::load(const QString& fileName)
             QStringLiteral("无法加载图片“%1”：文件不存在或已损坏。").arg(relative).toStdString());
     cache().insert(path, {stamp, pixmap});
     return pixmap;
-}
-
-void Pictures::preload(const QStringList& fileNames)
-{
-    QStringList paths;
-    for (const QString& name : fileNames) {
-        const QString path = InstallDir::file(QStringLiteral("images/") + name);
-        // A pixel file, or a picture with a pixel copy, has nothing to decode.
-        if (!isPixelFile(path) && !QFileInfo::exists(PixelFile::copyPath(path)) && !pending().contains(path)
-            && !cache().contains(path))
-            paths << path;
-    }
-    if (paths.isEmpty())
-        return;
-    // One worker decodes them in order; each picture is ready as soon as it is done.
-    auto promises = std::make_shared<std::vector<std::promise<Decoded>>>(paths.size());
-    for (int i = 0; i < paths.size(); ++i)
-        pending().insert(paths[i], (*promises)[i].get_future().share());
-    if (workers().empty())
-        qAddPostRoutine(joinWorkers);
-    workers().emplace_back([paths, promises] {
-        platform::runWhenIdle();
-        for (int i = 0; i < paths.size(); ++i) {
-            const Stamp stamp = stampOf(paths[i]);
-            QImageReader reader(paths[i]);
-            (*promises)[i].set_value({stamp, reader.read()});
-        }
-    });
 }
 
 void Pictures::show(QLabel* label, const QString& fileName)

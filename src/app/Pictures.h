@@ -9,10 +9,6 @@ class QLabel;
 // be loaded raises an error naming the file, which ends the handler.
 namespace Pictures {
 QPixmap load(const QString& fileName);
-// Starts decoding pictures on a worker thread that runs only on otherwise idle
-// processor time, in order; load takes each from there once it is ready and
-// reads it itself otherwise (it never waits for the worker).
-void preload(const QStringList& fileNames);
 void show(QLabel* label, const QString& fileName);
 void clear(QLabel* label);
 

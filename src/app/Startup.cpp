@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
 #include "bank/Connection.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -11,22 +10,15 @@
 #include <QTimer>
 
 namespace {
-// Work the first window needs, started on workers that run on idle processor
-// time while the forms are built: the toolkit's font database, and the
-// pictures of the main window, its boxes and the first module in the order
-// they are shown (pixel files and pictures with a pixel copy need no decoding).
-// The bank key and the font configuration were started before the application
-// object. Called once per process.
+// Work the first window needs, started on a worker that runs on idle
+// processor time while the forms are built: the toolkit's font database. The
+// bank key and the font configuration were started before the application
+// object; the pictures of the first screen need no decoding (pixel files and
+// pixel copies, made when the installation is built). Called once per process.
 void prepareAhead()
 {
     Connection::prepareBankKey();
     platform::prepareFontDatabaseAhead();
-    QStringList pictures;
-    for (const char* stem : {"学习计划", "网络课堂", "手把手教学", "模拟考场", "考试指南", "在线升级"})
-        pictures << QString::fromUtf8(stem) + QStringLiteral(".png");
-    pictures << QStringLiteral("zixun.png") << QStringLiteral("手把手教学1.png") << QStringLiteral("sbsjx_strip.png")
-             << QStringLiteral("shoubashou.jpg") << QStringLiteral("tcrj.png") << QStringLiteral("tits.png");
-    Pictures::preload(pictures);
 }
 }  // namespace
 
