@@ -28,6 +28,8 @@ bool startTrainerAhead()
     platform::avoidFutileBusLaunch();
     if (!SingleInstance::acquire())
         return false;
+    // Before the workers below: it sets the allocator's rules.
+    platform::prepareHeapAhead();
     Connection::prepareBankKey();
     platform::prepareFontsAhead();
     return true;
@@ -50,6 +52,7 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
                 fn();
                 qApp->exit(0);
             }, OrvantaApplication::Turn::First);
+        OrvantaApplication::afterFirstPaint(qApp, [] { platform::settleHeapAfterStart(); });
         Forms::main->show();
         return app.exec();
     } catch (const std::exception& e) {

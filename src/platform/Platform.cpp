@@ -7,11 +7,17 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <thread>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace platform {
@@ -109,6 +115,58 @@ void avoidFutileBusLaunch()
         || !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
+namespace {
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23   // Linux 5.14
+#endif
+// The allocator's own values for these (its manual's defaults).
+constexpr int kUsualStep = 128 * 1024;
+constexpr int kStartStep = 4 * 1024 * 1024;
+bool heapPrepared = false;
+#endif
+}  // namespace
+
+void prepareHeapAhead()
+{
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+    if (heapPrepared)
+        return;
+    heapPrepared = true;
+    mallopt(M_TOP_PAD, kStartStep);
+    mallopt(M_MMAP_THRESHOLD, kStartStep);
+    mallopt(M_TRIM_THRESHOLD, 4 * kStartStep);
+    // A block from the heap makes it grow by a step now; freed, it is part of
+    // the reserve at the heap's end again.
+    void* block = std::malloc(kUsualStep * 2);
+    if (!block)
+        return;
+    const long page = sysconf(_SC_PAGESIZE);
+    auto* from = reinterpret_cast<char*>(reinterpret_cast<quintptr>(block) & ~quintptr(page - 1));
+    std::free(block);
+    auto* to = static_cast<char*>(sbrk(0));
+    if (to == reinterpret_cast<char*>(-1) || to <= from)
+        return;
+    // Populating maps each missing page as a write would, without writing:
+    // the interface thread may be using the same pages meanwhile. Nothing
+    // waits for the worker: should the heap shrink under it, it just stops.
+    std::thread([from, size = std::size_t(to - from)] { madvise(from, size, MADV_POPULATE_WRITE); }).detach();
+#endif
+}
+
+void settleHeapAfterStart()
+{
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+    if (!heapPrepared)
+        return;
+    heapPrepared = false;
+    mallopt(M_TOP_PAD, kUsualStep);
+    mallopt(M_MMAP_THRESHOLD, kUsualStep);
+    mallopt(M_TRIM_THRESHOLD, kUsualStep);
+    malloc_trim(kUsualStep);
 #endif
 }
 

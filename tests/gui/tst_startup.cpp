@@ -15,6 +15,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 QString xdotool(const QStringList& args)
 {
@@ -169,6 +176,33 @@ private slots:
         platform::avoidFutileBusLaunch();
         QCOMPARE(qgetenv(names[0]), expected);
     }
+
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+    // The start's heap reserve: blocks taken while its pages are being mapped
+    // keep what is written to them, and once settled the allocator is back to
+    // its usual rules (large blocks mapped of their own, the reserve given back).
+    void heapReserveDuringStart()
+    {
+        platform::prepareHeapAhead();
+        QVERIFY2(mallinfo2().keepcost >= 3 * 1024 * 1024, "the heap holds a reserve of some megabytes");
+        std::vector<std::vector<unsigned char>> blocks;
+        for (int i = 0; i < 200; ++i)
+            blocks.emplace_back(std::size_t(4096 + 97 * i), static_cast<unsigned char>(i + 1));
+        QTest::qWait(50);   // the worker has long mapped the reserve
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(std::all_of(blocks[i].begin(), blocks[i].end(),
+                                [i](unsigned char b) { return b == static_cast<unsigned char>(i + 1); }));
+
+        platform::settleHeapAfterStart();
+        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "the reserve was given back");
+        const std::size_t mappedBefore = mallinfo2().hblkhd;
+        void* large = std::malloc(1024 * 1024);
+        QVERIFY(large);
+        const std::size_t mappedWith = mallinfo2().hblkhd;
+        std::free(large);
+        QVERIFY2(mappedWith >= mappedBefore + 1024 * 1024, "a large block is a mapping of its own again");
+    }
+#endif
 
     void altF4IsTakenForTheDesktop()
     {
