@@ -5,10 +5,12 @@
 #include "bank/KeyDerivation.h"
 #include "bank/Settings.h"
 #include "platform/InstallDir.h"
+#include "platform/Platform.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <future>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -47,7 +49,16 @@ std::optional<PendingKey>& pendingKey()
     return pending;
 }
 
-QByteArray deriveRawKey(sqlite3* db, const QByteArray& password);
+QByteArray deriveRawKey(sqlite3* db, const QString& absolutePath, const QByteArray& password);
+
+// A key derived in this process, waiting to be kept for the session until it
+// has opened its file (derived on the key worker or the interface thread).
+struct ToKeep {
+    QByteArray key;
+    QByteArray entry;
+};
+std::mutex toKeepMutex;
+ToKeep toKeep;
 
 // The key of the file at path, through a connection of its own (the engine
 // keeps the locks of its connections in one process apart).
@@ -56,7 +67,7 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
     sqlite3* db = nullptr;
     QByteArray key;
     if (bank::engine().open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        key = deriveRawKey(db, password);
+        key = deriveRawKey(db, QFileInfo(path).absoluteFilePath(), password);
         // Only the key, not the bank itself (reading it here competed with
         // the interface thread for the processors more than it saved the
         // first open), but the crypto library's first-use work, which is pure
@@ -67,20 +78,45 @@ QByteArray deriveRawKeyOf(const QString& path, const QByteArray& password)
     return key;
 }
 
-// Derives the raw key of an open connection. The salt is read through the
-// engine's own file handle: opening the file a second time and closing it
-// would drop every POSIX lock this process holds on it.
-QByteArray deriveRawKey(sqlite3* db, const QByteArray& password)
+// The raw key of an open connection: the one kept for the user's session
+// when it belongs to this file and password, else derived (and kept). The
+// salt is read through the engine's own file handle: opening the file a
+// second time and closing it would drop every POSIX lock this process holds
+// on it.
+QByteArray deriveRawKey(sqlite3* db, const QString& absolutePath, const QByteArray& password)
 {
     sqlite3_file* file = nullptr;
     if (bank::engine().file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return {};
-    unsigned char salt[kSaltBytes];
-    if (file->pMethods->xRead(file, salt, kSaltBytes, 0) != SQLITE_OK)
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    if (file->pMethods->xRead(file, salt.data(), kSaltBytes, 0) != SQLITE_OK)
         return {};
-    const QByteArray key = pbkdf2HmacSha1(password, QByteArray(reinterpret_cast<const char*>(salt), kSaltBytes),
-                                          kKdfRounds, kKeyBytes);
-    return "x'" + key.toHex() + "'";
+    if (QByteArray kept = keyOfKeptEntry(platform::keptSecret(kKeptBankKeyName), absolutePath, salt, password);
+        !kept.isEmpty())
+        return kept;
+    const QByteArray key = "x'" + pbkdf2HmacSha1(password, salt, kKdfRounds, kKeyBytes).toHex() + "'";
+    const std::lock_guard lock(toKeepMutex);
+    toKeep = {key, keptBankKeyEntry(absolutePath, salt, password, key)};
+    return key;
+}
+
+// Called once a key has opened its file: a freshly derived one is kept for
+// the session then (a wrong password must not replace the key kept).
+void keepIfDerived(const QByteArray& key)
+{
+    const std::lock_guard lock(toKeepMutex);
+    if (toKeep.key == key) {
+        platform::keepSecret(kKeptBankKeyName, toKeep.entry, kKeptBankKeySeconds);
+        toKeep = {};
+    }
+}
+
+// Called when a key failed to open its file: should it be the one kept for
+// the session (a stale or altered entry), that is forgotten.
+void forgetIfKept(const QByteArray& key)
+{
+    if (platform::keptSecret(kKeptBankKeyName).endsWith(key))
+        platform::forgetSecret(kKeptBankKeyName);
 }
 
 QString engineMessage(sqlite3* db, int rc)
@@ -152,7 +188,7 @@ void Connection::open()
                 pendingKey().reset();
             }
             if (key.isEmpty())
-                key = deriveRawKey(db, password);
+                key = deriveRawKey(db, id.path, password);
             if (key.isEmpty())
                 continue;
         }
@@ -163,12 +199,19 @@ void Connection::open()
         // statement would read anyway).
         rc = bank::engine().exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
-            if (attempt == 0)
+            if (attempt == 0) {
                 rawKeys().insert(id, key);
+                keepIfDerived(key);
+            }
             break;
         }
-        if (attempt == 0)
-            rawKeys().remove(id);  // the file was rebuilt with a new salt
+        if (attempt == 0) {
+            // The file was rebuilt with a new salt, or the kept key is not
+            // the file's: the passphrase decides, and the key is derived anew
+            // at the next open.
+            rawKeys().remove(id);
+            forgetIfKept(key);
+        }
     }
     // Every post is its own transaction; in WAL mode NORMAL keeps the file
     // consistent without waiting for the disk at each one.

@@ -4,6 +4,10 @@
 // 3.x headers but kept there) comes with the bank engine.
 #include "bank/Engine.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QString>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -240,4 +244,39 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
         out.append(reinterpret_cast<const char*>(t), std::min<qsizetype>(kDigest, keyBytes - out.size()));
     }
     return out;
+}
+
+namespace {
+constexpr int kHashBytes = 32;   // SHA-256
+
+QByteArray bankIdentity(const QString& absolutePath, const QByteArray& salt)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(absolutePath.toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    hash.addData(salt);
+    return hash.result();
+}
+
+QByteArray passwordCheck(const QByteArray& key, const QByteArray& password)
+{
+    return QMessageAuthenticationCode::hash(password, key, QCryptographicHash::Sha256);
+}
+}  // namespace
+
+QByteArray keptBankKeyEntry(const QString& absolutePath, const QByteArray& salt, const QByteArray& password,
+                            const QByteArray& key)
+{
+    return bankIdentity(absolutePath, salt) + passwordCheck(key, password) + key;
+}
+
+QByteArray keyOfKeptEntry(const QByteArray& entry, const QString& absolutePath, const QByteArray& salt,
+                          const QByteArray& password)
+{
+    if (entry.size() <= 2 * kHashBytes || entry.first(kHashBytes) != bankIdentity(absolutePath, salt))
+        return {};
+    const QByteArray key = entry.sliced(2 * kHashBytes);
+    if (entry.sliced(kHashBytes, kHashBytes) != passwordCheck(key, password))
+        return {};
+    return key;
 }

@@ -10,3 +10,19 @@
 enum class HashUnit { Fastest, Portable };
 QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds, int keyBytes,
                           HashUnit unit = HashUnit::Fastest);
+
+class QString;
+
+// A derived bank key is kept for the user's session (platform::keepSecret)
+// under this name, so that later processes (the trainer's next start, each
+// question program) open the bank without deriving it again. The entry holds
+// which bank the key belongs to (a hash of its path and salt), a check that
+// it was derived from the password given (an HMAC of the password under the
+// key) and the key. One entry at a time: a key for another bank replaces it.
+inline constexpr char kKeptBankKeyName[] = "orvanta-bank-key";
+inline constexpr int kKeptBankKeySeconds = 8 * 3600;
+QByteArray keptBankKeyEntry(const QString& absolutePath, const QByteArray& salt, const QByteArray& password,
+                            const QByteArray& key);
+// The key of the entry when it belongs to this bank and password, else empty.
+QByteArray keyOfKeptEntry(const QByteArray& entry, const QString& absolutePath, const QByteArray& salt,
+                          const QByteArray& password);

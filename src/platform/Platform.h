@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -124,6 +125,16 @@ void avoidFutileBusLaunch();
 // other thread starts. settleHeapAfterStart (once the first window has been
 // painted) restores the allocator's usual rules and gives back what the start
 // left unused. Both do nothing where the allocator or system does not allow it.
+// A secret the system keeps for the user while they are logged in, under a
+// fixed name: on Linux in the kernel's user keyring (in memory only, never
+// written to disk, reached by the user's own processes only). Keeping one
+// under a name already used replaces it. keptSecret is empty when nothing is
+// kept, or where the system has no such store or refuses it (sandboxes often
+// do): callers then do without. The system forgets it after lifetimeSeconds.
+QByteArray keptSecret(const char* name);
+bool keepSecret(const char* name, const QByteArray& secret, int lifetimeSeconds);
+void forgetSecret(const char* name);
+
 void prepareHeapAhead();
 void settleHeapAfterStart();
 

@@ -8,8 +8,11 @@
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "platform/IniFile.h"
+#include "platform/Platform.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <openssl/evp.h>
 
 class TestBank : public QObject {
@@ -350,6 +353,64 @@ private slots:
         }
         QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes).toHex(), expected);
         QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes, HashUnit::Portable).toHex(), expected);
+    }
+
+    // A key derived once is kept for the user's session, for its own bank
+    // (path and salt) and password only, and only once it has opened the
+    // bank; a kept key that does not open the bank is passed over (the
+    // password decides) and forgotten.
+    void keptKey_data()
+    {
+        QTest::addColumn<QString>("kept");          // what is kept before the open
+        QTest::addColumn<bool>("rightPassword");    // the password setting
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("keptAfter");     // "right key" or "nothing"
+        QTest::newRow("nothing kept") << "nothing" << true << true << "right key";
+        QTest::newRow("a wrong key kept for this bank") << "wrong key" << true << true << "nothing";
+        QTest::newRow("another bank's key kept") << "other bank" << true << true << "right key";
+        QTest::newRow("the key kept, another password set") << "right key" << false << false << "right key";
+        QTest::newRow("nothing kept, another password set") << "nothing" << false << false << "nothing";
+    }
+    void keptKey()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, rightPassword);
+        QFETCH(bool, opens);
+        QFETCH(QString, keptAfter);
+        if (!platform::keepSecret(kKeptBankKeyName, "probe", 60))
+            QSKIP("this system keeps no secrets for the session here");
+        const auto forget = qScopeGuard([] { platform::forgetSecret(kKeptBankKeyName); });
+        platform::forgetSecret(kKeptBankKeyName);
+
+        const QString path = QFileInfo(m_install->bankPath()).absoluteFilePath();
+        QFile bank(path);
+        QVERIFY(bank.open(QIODevice::ReadOnly));
+        const QByteArray salt = bank.read(16);
+        bank.close();
+        const QByteArray password = Settings::bankPassword().toUtf8();
+        QByteArray derived(32, 0);
+        QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                  reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), 64000,
+                                  EVP_sha1(), 32, reinterpret_cast<unsigned char*>(derived.data())));
+        const QByteArray rightKey = "x'" + derived.toHex() + "'";
+        const QByteArray wrongKey = "x'" + QByteArray(64, '7') + "'";
+        if (kept == QLatin1String("wrong key"))
+            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path, salt, password, wrongKey), 60);
+        else if (kept == QLatin1String("other bank"))
+            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path + QStringLiteral("2"), salt, password, wrongKey), 60);
+        else if (kept == QLatin1String("right key"))
+            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path, salt, password, rightKey), 60);
+        if (!rightPassword)
+            IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("wrong"));
+
+        MessageBox::clearShown();
+        Connection c;
+        c.useBank();
+        OrvantaApplication::reported([&] { c.open(); });
+        QCOMPARE(c.connected(), opens);
+        QCOMPARE(MessageBox::shown().size(), opens ? 0 : 1);
+        const QByteArray after = keyOfKeptEntry(platform::keptSecret(kKeptBankKeyName), path, salt, password);
+        QCOMPARE(after, keptAfter == QLatin1String("right key") ? rightKey : QByteArray());
     }
 
     void openErrors_data()
