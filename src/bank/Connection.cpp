@@ -7,11 +7,17 @@
 #include "platform/InstallDir.h"
 #include "platform/Platform.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QHash>
 #include <future>
 #include <mutex>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
@@ -47,6 +53,80 @@ std::optional<PendingKey>& pendingKey()
 {
     static std::optional<PendingKey> pending;
     return pending;
+}
+
+// Connections of a thread to the same bank file with the same password share
+// one engine handle, as ADO pools its sessions: forms open their connections
+// when they are created (four at the start), and a handle of each one's own
+// would read and parse the schema again and set up its cipher again.
+// Statements never outlive a call (a query reads its rows when it is
+// activated) and every write is a transaction of its own, so sharing changes
+// nothing a connection sees. A handle is shared only while the file at the
+// path is still the one it opened: a bank replaced meanwhile gets a handle
+// of its own, and the old one closes with its last connection.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+#else
+    Q_UNUSED(path);
+#endif
+    return std::nullopt;   // not known: no sharing
+}
+
+struct SharedHandle {
+    sqlite3* db;
+    FileIdentity file;
+};
+struct ShareKey {
+    KeyId id;
+    Qt::HANDLE thread;
+    friend bool operator==(const ShareKey&, const ShareKey&) = default;
+};
+size_t qHash(const ShareKey& key, size_t seed = 0) { return qHashMulti(seed, key.id, key.thread); }
+QHash<ShareKey, SharedHandle>& sharedHandles()
+{
+    static QHash<ShareKey, SharedHandle> handles;
+    return handles;
+}
+QHash<sqlite3*, int>& handleUsers()
+{
+    static QHash<sqlite3*, int> users;
+    return users;
+}
+
+sqlite3* takeSharedHandle(const ShareKey& key, const std::optional<FileIdentity>& file)
+{
+    const auto it = sharedHandles().constFind(key);
+    if (!file || it == sharedHandles().cend() || !(it->file == *file))
+        return nullptr;
+    ++handleUsers()[it->db];
+    return it->db;
+}
+
+void shareHandle(const ShareKey& key, const std::optional<FileIdentity>& file, sqlite3* db)
+{
+    handleUsers()[db] = 1;
+    if (file)
+        sharedHandles().insert(key, SharedHandle{db, *file});
+}
+
+void releaseHandle(sqlite3* db)
+{
+    auto users = handleUsers().find(db);
+    if (users != handleUsers().end() && --*users > 0)
+        return;
+    if (users != handleUsers().end())
+        handleUsers().erase(users);
+    sharedHandles().removeIf([db](const auto& entry) { return entry.value().db == db; });
+    bank::engine().close_v2(db);
 }
 
 QByteArray deriveRawKey(sqlite3* db, const QString& absolutePath, const QByteArray& password);
@@ -166,6 +246,12 @@ void Connection::open()
 
     const QByteArray password = m_password.toUtf8();
     const KeyId id{QFileInfo(m_path).absoluteFilePath(), password};
+    const ShareKey shareKey{id, QThread::currentThreadId()};
+    const std::optional<FileIdentity> file = identityOf(m_path);
+    if (sqlite3* shared = takeSharedHandle(shareKey, file)) {
+        m_db = shared;
+        return;
+    }
     sqlite3* db = nullptr;
     int rc = SQLITE_OK;
     // First with the derived key (from the cache, or derived here from the
@@ -223,12 +309,13 @@ void Connection::open()
         throw BankError(QStringLiteral("无法打开题库（密码错误或文件已损坏）：%1").arg(msg), rc);
     }
     m_db = db;
+    shareHandle(shareKey, file, db);
 }
 
 void Connection::close()
 {
     if (m_db) {
-        bank::engine().close_v2(m_db);
+        releaseHandle(m_db);
         m_db = nullptr;
     }
 }

@@ -355,6 +355,33 @@ private slots:
         QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes, HashUnit::Portable).toHex(), expected);
     }
 
+    // Connections to the same bank share one handle: closing one leaves the
+    // others working; once all are closed, a bank replaced at the same path
+    // is what the next connection reads.
+    void sharedHandles()
+    {
+        {
+            Connection first;
+            first.useBank();
+            first.open();
+            {
+                Connection second;
+                second.useBank();
+                second.open();
+                QCOMPARE(second.handle(), first.handle());
+                Query write(second);
+                write.setSql(QStringLiteral("update sbslist set list=? where id=1"), {QStringLiteral("共享的连接")});
+                write.execute();
+            }   // the second closes here; the first goes on with the same handle
+            Query read(first);
+            read.setSql(QStringLiteral("select * from sbslist where id=1"));
+            read.activate();
+            QCOMPARE(read.fieldText(QStringLiteral("list")), QStringLiteral("共享的连接"));
+        }
+        replaceBank();
+        QVERIFY(chapterCount() >= 3);   // the shipped bank, not the fixture's two chapters
+    }
+
     // A key derived once is kept for the user's session, for its own bank
     // (path and salt) and password only, and only once it has opened the
     // bank; a kept key that does not open the bank is passed over (the
