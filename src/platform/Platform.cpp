@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
@@ -136,20 +138,32 @@ void prepareHeapAhead()
     if (heapPrepared)
         return;
     heapPrepared = true;
+    // The heap's free end (its top) becomes a reserve of a step: a block of a
+    // step makes the heap grow by what its top lacks, and freed it is part of
+    // the top again. Free blocks elsewhere that could hold it are taken
+    // first, so a few are tried.
+    mallopt(M_TRIM_THRESHOLD, 4 * kStartStep);
+    mallopt(M_MMAP_THRESHOLD, 2 * kStartStep);
+    mallopt(M_TOP_PAD, 0);
+    std::vector<void*> taken;
+    void* const end = sbrk(0);
+    for (int i = 0; i < 8 && sbrk(0) == end; ++i) {
+        void* block = std::malloc(kStartStep);
+        if (!block)
+            break;
+        taken.push_back(block);
+    }
+    for (void* block : taken)
+        std::free(block);
+    // Meanwhile the heap grows in steps, and larger blocks come from it too.
     mallopt(M_TOP_PAD, kStartStep);
     mallopt(M_MMAP_THRESHOLD, kStartStep);
-    mallopt(M_TRIM_THRESHOLD, 4 * kStartStep);
-    // A block from the heap makes it grow by a step now; freed, it is part of
-    // the reserve at the heap's end again.
-    void* block = std::malloc(kUsualStep * 2);
-    if (!block)
-        return;
-    const long page = sysconf(_SC_PAGESIZE);
-    auto* from = reinterpret_cast<char*>(reinterpret_cast<quintptr>(block) & ~quintptr(page - 1));
-    std::free(block);
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t reserve = mallinfo2().keepcost;
     auto* to = static_cast<char*>(sbrk(0));
-    if (to == reinterpret_cast<char*>(-1) || to <= from)
+    if (reserve < std::size_t(kStartStep) / 2 || to == reinterpret_cast<char*>(-1))
         return;
+    auto* from = reinterpret_cast<char*>(reinterpret_cast<quintptr>(to - reserve) & ~quintptr(page - 1));
     // Populating maps each missing page as a write would, without writing:
     // the interface thread may be using the same pages meanwhile. Nothing
     // waits for the worker: should the heap shrink under it, it just stops.

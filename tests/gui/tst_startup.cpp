@@ -20,6 +20,7 @@
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -178,29 +179,37 @@ private slots:
     }
 
 #if defined(__GLIBC__) && defined(Q_OS_LINUX)
-    // The start's heap reserve: blocks taken while its pages are being mapped
-    // keep what is written to them, and once settled the allocator is back to
-    // its usual rules (large blocks mapped of their own, the reserve given back).
+    // The start's heap reserve: what the interface thread allocates and writes
+    // meanwhile comes from pages already mapped and keeps what is written to
+    // it; once settled the allocator is back to its usual rules (the heap's
+    // unused end given back, and with it a large block once freed).
     void heapReserveDuringStart()
     {
+        const auto faultsOfThisThread = [] {
+            rusage usage{};
+            getrusage(RUSAGE_THREAD, &usage);
+            return usage.ru_minflt;
+        };
         platform::prepareHeapAhead();
-        QVERIFY2(mallinfo2().keepcost >= 3 * 1024 * 1024, "the heap holds a reserve of some megabytes");
+        QTest::qWait(100);   // the worker has long mapped the reserve
+        const long before = faultsOfThisThread();
         std::vector<std::vector<unsigned char>> blocks;
-        for (int i = 0; i < 200; ++i)
-            blocks.emplace_back(std::size_t(4096 + 97 * i), static_cast<unsigned char>(i + 1));
-        QTest::qWait(50);   // the worker has long mapped the reserve
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 400; ++i)
+            blocks.emplace_back(std::size_t(4096 + 7 * i), static_cast<unsigned char>(i + 1));
+        const long faults = faultsOfThisThread() - before;
+        QVERIFY2(faults < 40, qPrintable(QStringLiteral("%1 page faults for 1.6 MB").arg(faults)));
+        for (int i = 0; i < 400; ++i)
             QVERIFY(std::all_of(blocks[i].begin(), blocks[i].end(),
                                 [i](unsigned char b) { return b == static_cast<unsigned char>(i + 1); }));
+        blocks.clear();
 
         platform::settleHeapAfterStart();
-        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "the reserve was given back");
-        const std::size_t mappedBefore = mallinfo2().hblkhd;
-        void* large = std::malloc(1024 * 1024);
+        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "the heap's unused end was given back");
+        auto* large = static_cast<unsigned char*>(std::malloc(2 * 1024 * 1024));
         QVERIFY(large);
-        const std::size_t mappedWith = mallinfo2().hblkhd;
+        std::fill(large, large + 2 * 1024 * 1024, 1);
         std::free(large);
-        QVERIFY2(mappedWith >= mappedBefore + 1024 * 1024, "a large block is a mapping of its own again");
+        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "a large block goes back to the system once freed");
     }
 #endif
 
