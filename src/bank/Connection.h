@@ -4,8 +4,10 @@
 struct sqlite3;
 
 // A connection to the question bank (an encrypted SQLite file in WAL mode).
-// Like its ADO model it is cheap to create; opening runs the key derivation,
-// so keep a connection open where a form polls.
+// Like its ADO model it is cheap to create. Connections of a thread to the
+// same bank share one engine handle, so opening is cheap while another is
+// open; the first open of a process uses the key derived ahead or kept for
+// the session, or derives it (tens of milliseconds).
 class Connection {
 public:
     Connection();
