@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <thread>
 #include <vector>
-#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
@@ -125,7 +124,8 @@ namespace {
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23   // Linux 5.14
 #endif
-// The allocator's own values for these (its manual's defaults).
+// The allocator's usual step (its manual's default for all three rules);
+// the start's step.
 constexpr int kUsualStep = 128 * 1024;
 constexpr int kStartStep = 4 * 1024 * 1024;
 bool heapPrepared = false;

@@ -115,16 +115,6 @@ void finishFontsAhead();
 // environment meanwhile could read freed memory).
 void avoidFutileBusLaunch();
 
-// The start-up's fresh memory, ahead of the interface thread. Each page the
-// heap takes from the system costs a fault at its first touch (on virtual
-// machines some microseconds each, and the start touches some megabytes).
-// prepareHeapAhead lets the heap grow in steps of a few megabytes (larger
-// blocks come from it too, rather than from a mapping of their own) and has a
-// worker map the pages the heap holds in reserve; contents are never changed,
-// so the interface thread allocates meanwhile as usual. Call it before any
-// other thread starts. settleHeapAfterStart (once the first window has been
-// painted) restores the allocator's usual rules and gives back what the start
-// left unused. Both do nothing where the allocator or system does not allow it.
 // A secret the system keeps for the user while they are logged in, under a
 // fixed name: on Linux in the kernel's user keyring (in memory only, never
 // written to disk, reached by the user's own processes only). Keeping one
@@ -135,6 +125,16 @@ QByteArray keptSecret(const char* name);
 bool keepSecret(const char* name, const QByteArray& secret, int lifetimeSeconds);
 void forgetSecret(const char* name);
 
+// The start-up's fresh memory, ahead of the interface thread. Each page the
+// heap takes from the system costs a fault at its first touch (on virtual
+// machines some microseconds each, and the start touches some megabytes).
+// prepareHeapAhead lets the heap grow in steps of a few megabytes (larger
+// blocks come from it too, rather than from a mapping of their own) and has a
+// worker map the pages the heap holds in reserve; contents are never changed,
+// so the interface thread allocates meanwhile as usual. Call it before any
+// other thread starts. settleHeapAfterStart (once the first window has been
+// painted) restores the allocator's usual rules and gives back what the start
+// left unused. Both do nothing where the allocator or system does not allow it.
 void prepareHeapAhead();
 void settleHeapAfterStart();
 

@@ -45,6 +45,22 @@ class TestBank : public QObject {
         return out;
     }
 
+    // PBKDF2-HMAC-SHA1 by the crypto library's own routine, the reference for ours.
+    static QByteArray referencePbkdf2(const QByteArray& password, const QByteArray& salt, int rounds, int bytes)
+    {
+        QByteArray out(bytes, 0);
+        if (!PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), rounds,
+                               EVP_sha1(), bytes, reinterpret_cast<unsigned char*>(out.data())))
+            return {};
+        return out;
+    }
+
+    static void setWrongPassword()
+    {
+        IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("wrong"));
+    }
+
 private slots:
     void init()
     {
@@ -345,10 +361,8 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(QByteArray, expected);
         if (expected.isEmpty()) {
-            QByteArray reference(bytes, 0);
-            QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                      reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                                      rounds, EVP_sha1(), bytes, reinterpret_cast<unsigned char*>(reference.data())));
+            const QByteArray reference = referencePbkdf2(password, salt, rounds, bytes);
+            QVERIFY(!reference.isEmpty());
             expected = reference.toHex();
         }
         QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes).toHex(), expected);
@@ -415,10 +429,8 @@ private slots:
         const QByteArray salt = bank.read(16);
         bank.close();
         const QByteArray password = Settings::bankPassword().toUtf8();
-        QByteArray derived(32, 0);
-        QVERIFY(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                  reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), 64000,
-                                  EVP_sha1(), 32, reinterpret_cast<unsigned char*>(derived.data())));
+        const QByteArray derived = referencePbkdf2(password, salt, 64000, 32);
+        QVERIFY(!derived.isEmpty());
         const QByteArray rightKey = "x'" + derived.toHex() + "'";
         const QByteArray wrongKey = "x'" + QByteArray(64, '7') + "'";
         if (kept == QLatin1String("wrong key"))
@@ -428,7 +440,7 @@ private slots:
         else if (kept == QLatin1String("right key"))
             platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path, salt, password, rightKey), 60);
         if (!rightPassword)
-            IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("wrong"));
+            setWrongPassword();
 
         MessageBox::clearShown();
         Connection c;
@@ -453,7 +465,7 @@ private slots:
         QFETCH(QString, breakage);
         QFETCH(QString, expected);
         if (breakage == QLatin1String("password"))
-            IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("wrong"));
+            setWrongPassword();
         else if (breakage == QLatin1String("missing"))
             QFile::remove(m_install->bankPath());
         else {
