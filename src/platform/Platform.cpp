@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -129,6 +130,9 @@ namespace {
 constexpr int kUsualStep = 128 * 1024;
 constexpr int kStartStep = 4 * 1024 * 1024;
 bool heapPrepared = false;
+// Set once the worker has been through the reserve; the heap keeps its end
+// (nothing trims it) until then.
+std::future<void> reserveTouched;
 #endif
 }  // namespace
 
@@ -142,7 +146,9 @@ void prepareHeapAhead()
     // step makes the heap grow by what its top lacks, and freed it is part of
     // the top again. Free blocks elsewhere that could hold it are taken
     // first, so a few are tried.
-    mallopt(M_TRIM_THRESHOLD, 4 * kStartStep);
+    // No trimming during the start: the worker below reads the reserve, which
+    // must stay mapped until it is done (settleHeapAfterStart waits for it).
+    mallopt(M_TRIM_THRESHOLD, -1);
     mallopt(M_MMAP_THRESHOLD, 2 * kStartStep);
     mallopt(M_TOP_PAD, 0);
     std::vector<void*> taken;
@@ -165,9 +171,19 @@ void prepareHeapAhead()
         return;
     auto* from = reinterpret_cast<char*>(reinterpret_cast<quintptr>(to - reserve) & ~quintptr(page - 1));
     // Populating maps each missing page as a write would, without writing:
-    // the interface thread may be using the same pages meanwhile. Nothing
-    // waits for the worker: should the heap shrink under it, it just stops.
-    std::thread([from, size = std::size_t(to - from)] { madvise(from, size, MADV_POPULATE_WRITE); }).detach();
+    // the interface thread may be using the same pages meanwhile. Where the
+    // system keeps its own page tables beside ours (some virtual machines),
+    // a page mapped so still costs a trip to the host at its first touch in
+    // this process, which a read makes at once: the worker reads a byte of
+    // each page too (only reads: the interface thread may be writing them).
+    std::promise<void> done;
+    reserveTouched = done.get_future();
+    std::thread([from, page, size = std::size_t(to - from), done = std::move(done)]() mutable {
+        madvise(from, size, MADV_POPULATE_WRITE);
+        for (std::size_t at = 0; at < size; at += page)
+            (void)*static_cast<volatile const char*>(from + at);
+        done.set_value();
+    }).detach();
 #endif
 }
 
@@ -177,6 +193,8 @@ void settleHeapAfterStart()
     if (!heapPrepared)
         return;
     heapPrepared = false;
+    if (reserveTouched.valid())
+        reserveTouched.get();
     mallopt(M_TOP_PAD, kUsualStep);
     mallopt(M_MMAP_THRESHOLD, kUsualStep);
     mallopt(M_TRIM_THRESHOLD, kUsualStep);

@@ -129,11 +129,12 @@ void forgetSecret(const char* name);
 // heap takes from the system costs a fault at its first touch (on virtual
 // machines some microseconds each, and the start touches some megabytes).
 // prepareHeapAhead lets the heap grow in steps of a few megabytes (larger
-// blocks come from it too, rather than from a mapping of their own) and has a
-// worker map the pages the heap holds in reserve; contents are never changed,
-// so the interface thread allocates meanwhile as usual. Call it before any
-// other thread starts. settleHeapAfterStart (once the first window has been
-// painted) restores the allocator's usual rules and gives back what the start
+// blocks come from it too, rather than from a mapping of their own), keeps it
+// from shrinking, and has a worker map and read the pages the heap holds in
+// reserve; contents are never changed, so the interface thread allocates
+// meanwhile as usual. Call it before any other thread starts.
+// settleHeapAfterStart (once the first window has been painted) waits for the
+// worker, restores the allocator's usual rules and gives back what the start
 // left unused. Both do nothing where the allocator or system does not allow it.
 void prepareHeapAhead();
 void settleHeapAfterStart();

@@ -202,6 +202,14 @@ private slots:
             QVERIFY(std::all_of(blocks[i].begin(), blocks[i].end(),
                                 [i](unsigned char b) { return b == static_cast<unsigned char>(i + 1); }));
         blocks.clear();
+        // Nothing is given back during the start, however much is freed at
+        // the heap's end: the worker may still be reading the reserve.
+        std::vector<void*> freed;
+        for (int i = 0; i < 6; ++i)
+            freed.push_back(std::malloc(3 * 1024 * 1024));
+        for (void* block : freed)
+            std::free(block);
+        QVERIFY2(mallinfo2().keepcost >= 16 * 1024 * 1024, "the freed blocks stay at the heap's end");
 
         platform::settleHeapAfterStart();
         QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "the heap's unused end was given back");
