@@ -142,13 +142,13 @@ void prepareHeapAhead()
     if (heapPrepared)
         return;
     heapPrepared = true;
+    // No trimming during the start: the worker below reads the reserve, which
+    // must stay mapped until it is done (settleHeapAfterStart waits for it).
+    mallopt(M_TRIM_THRESHOLD, -1);
     // The heap's free end (its top) becomes a reserve of a step: a block of a
     // step makes the heap grow by what its top lacks, and freed it is part of
     // the top again. Free blocks elsewhere that could hold it are taken
     // first, so a few are tried.
-    // No trimming during the start: the worker below reads the reserve, which
-    // must stay mapped until it is done (settleHeapAfterStart waits for it).
-    mallopt(M_TRIM_THRESHOLD, -1);
     mallopt(M_MMAP_THRESHOLD, 2 * kStartStep);
     mallopt(M_TOP_PAD, 0);
     std::vector<void*> taken;
