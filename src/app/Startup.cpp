@@ -12,12 +12,12 @@
 namespace {
 // Work the first window needs, started on a worker that runs on idle
 // processor time while the forms are built: the toolkit's font database. The
-// bank key and the font configuration were started before the application
-// object; the pictures of the first screen need no decoding (pixel files and
-// pixel copies, made when the installation is built). Called once per process.
+// bank key, the font configuration and the heap were prepared before the
+// application object (startTrainerAhead); the pictures of the first screen
+// need no decoding (pixel files and pixel copies, made when the installation
+// is built). Called once per process.
 void prepareAhead()
 {
-    Connection::prepareBankKey();
     platform::prepareFontDatabaseAhead();
 }
 }  // namespace

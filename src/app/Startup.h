@@ -7,10 +7,11 @@ class OrvantaApplication;
 // application title, the long-lived forms, the message loop.
 // With whenShown the loop ends once the main window has painted with its
 // first module, right after whenShown has run (start-up measurements).
-// Before the application object exists: a second copy is told apart here (it
-// then ends silently, false), the bank key is derived while the toolkit
-// connects to the display, and a session-bus launch that cannot succeed is
-// headed off (platform::avoidFutileBusLaunch).
+// Before the application object exists, and before runTrainer: a second copy
+// is told apart here (it then ends silently, false), a session-bus launch
+// that cannot succeed is headed off (platform::avoidFutileBusLaunch), the
+// heap's start-up reserve is made, and workers find or derive the bank key
+// and read the font configuration while the toolkit connects to the display.
 bool startTrainerAhead();
 
 int runTrainer(OrvantaApplication& app, std::function<void()> whenShown = {});
