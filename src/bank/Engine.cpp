@@ -2,7 +2,8 @@
 
 #include "bank/BankError.h"
 
-#include <QLibrary>
+#include "platform/Modules.h"
+
 #include <QString>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -13,23 +14,22 @@ namespace bank {
 namespace {
 struct Loaded {
     Engine engine{};
-    QLibrary* library = nullptr;
+    void* library = nullptr;
     QString error;   // empty when loaded
 };
 
 Loaded load()
 {
     Loaded result;
-    // Never unloaded: the engine lives as long as the program.
-    auto* library = new QLibrary(QStringLiteral("sqlcipher"), 0);
+    // Never unloaded: the engine lives as long as the program. The worker that
+    // prepares the bank key loads it while the toolkit loads its plugins.
+    void* library = platform::openSystemLibrary("sqlcipher", 0, &result.error);
     result.library = library;
-    if (!library->load()) {
-        result.error = library->errorString();
+    if (!library)
         return result;
-    }
     bool complete = true;
     auto resolve = [&](auto& slot, const char* name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(library->resolve(name));
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(platform::systemSymbol(library, name));
         if (!slot) {
             complete = false;
             if (result.error.isEmpty())
@@ -68,7 +68,7 @@ Loaded load()
     resolve(e.sha1_final, "SHA1_Final");
     resolve(e.sha1, "SHA1");
     if (!complete)
-        result.error = QStringLiteral("%1: %2").arg(library->fileName(), result.error);
+        result.error = QStringLiteral("libsqlcipher: %1").arg(result.error);
     return result;
 }
 
@@ -94,7 +94,7 @@ void warmUpCrypto()
     // The crypto library is the engine's dependency: its functions are found
     // through the engine, as the hash functions are.
     auto find = [&](auto& slot, const char* name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(state.library->resolve(name));
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(platform::systemSymbol(state.library, name));
         return slot != nullptr;
     };
     decltype(&OPENSSL_init_crypto) init;
