@@ -11,11 +11,15 @@ int main(int argc, char** argv)
 {
     prepareWebEngineEnvironment();
     InstallDir::set(QStringLiteral(ORVANTA_STAGE_DIR));
-    if (!startTrainerAhead())
-        return 1;   // another copy is running: nothing to measure
+    startTrainerAhead();
     OrvantaApplication app(argc, argv);
     // Printed once the window's first exposure has been handled (it is then
     // painted with its first module), as the bare window prints after its
     // first paint; the loop then ends.
-    return runTrainer(app, [] { std::printf("%.1f\n", msSinceProcessStart()); });
+    bool printed = false;
+    const int rc = runTrainer(app, [&printed] {
+        std::printf("%.1f\n", msSinceProcessStart());
+        printed = true;
+    });
+    return printed ? rc : 1;   // not printed: another copy is running, nothing measured
 }

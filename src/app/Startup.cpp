@@ -22,22 +22,21 @@ void prepareAhead()
 }
 }  // namespace
 
-bool startTrainerAhead()
+void startTrainerAhead()
 {
     // It changes the environment: before any thread that could read it starts.
     platform::avoidFutileBusLaunch();
-    if (!SingleInstance::acquire())
-        return false;
     // Before the workers below: it sets the allocator's rules.
     platform::prepareHeapAhead();
+    // A second copy learns it in runTrainer, before it shows anything.
+    SingleInstance::acquireAhead();
     Connection::prepareBankKey();
     platform::prepareFontsAhead();
-    return true;
 }
 
 int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
 {
-    // A second copy ends at once, silently.
+    // A second copy ends here, silently, before any window exists.
     if (!SingleInstance::acquire())
         return 0;
     QApplication::setApplicationName(QStringLiteral("Orvanta"));

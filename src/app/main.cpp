@@ -4,8 +4,7 @@
 int main(int argc, char** argv)
 {
     prepareWebEngineEnvironment();
-    if (!startTrainerAhead())
-        return 0;   // a second copy ends silently
+    startTrainerAhead();
     OrvantaApplication app(argc, argv);
     return runTrainer(app);
 }

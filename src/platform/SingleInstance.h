@@ -4,5 +4,10 @@
 // One copy of the trainer per user: a lock file named after the mutex
 // "qmztreriziduru". The lock is held until the process ends.
 namespace SingleInstance {
+// Starts taking the lock on a worker: writing the lock file waits for the
+// disk (the file is synced), which the start need not wait for.
+void acquireAhead(const QString& name = QStringLiteral("qmztreriziduru"));
+// Whether this process holds the lock; takes the outcome of acquireAhead
+// (waiting for it when needed), otherwise tries here.
 bool acquire(const QString& name = QStringLiteral("qmztreriziduru"));
 }
