@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
 
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,9 @@ void prepareAhead()
 
 void startTrainerAhead()
 {
+    // The toolkit takes the first thread that uses it for its main thread; the
+    // workers below use it (files, the lock file), so this thread meets it first.
+    QThread::currentThread();
     // It changes the environment: before any thread that could read it starts.
     platform::avoidFutileBusLaunch();
     // Before the workers below: it sets the allocator's rules.

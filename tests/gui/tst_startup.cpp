@@ -118,6 +118,10 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+        // Its workers start before the application object: the interface
+        // thread must still be the toolkit's main thread.
+        for (QProcess* copy : {&first, &second})
+            QVERIFY2(!copy->readAllStandardError().contains("not created in the main() thread"), "a worker became the main thread");
 
         // A copy that ended without cleaning up leaves its lock behind: the
         // next start recognises it as stale and runs.
