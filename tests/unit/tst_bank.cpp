@@ -113,6 +113,36 @@ private slots:
         QCOMPARE(ths(q), expected);
     }
 
+    // Rows of "select * from <table>" can be edited whatever the case and the
+    // blanks of that opening; other statements give read-only rows.
+    void editableOpenings_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("upper case") << "SELECT * FROM sbsti WHERE th=?" << true;
+        QTest::newRow("tabs and new lines") << " \tselect\n*  from\tsbsti where th=?" << true;
+        QTest::newRow("glued condition") << "select * from sbsti where(th=?)" << true;
+        QTest::newRow("columns named") << "select th, jc from sbsti where th=?" << false;
+    }
+    void editableOpenings()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, editable);
+        Connection c;
+        Query q(c);
+        q.setSql(sql, {QStringLiteral("103")});
+        q.activate();
+        QCOMPARE(q.recordCount(), 1);
+        if (!editable) {
+            QVERIFY_THROWS_EXCEPTION(BankError, q.edit());
+            return;
+        }
+        q.edit();
+        q.setField(QStringLiteral("jc"), QStringLiteral("77"));
+        q.post();
+        QCOMPARE(m_install->value(QStringLiteral("select jc from sbsti where th='103'")), QStringLiteral("77"));
+    }
+
     void navigation()
     {
         Connection c;
