@@ -7,7 +7,8 @@ namespace SingleInstance {
 // Starts taking the lock on a worker: writing the lock file waits for the
 // disk (the file is synced), which the start need not wait for.
 void acquireAhead(const QString& name = QStringLiteral("qmztreriziduru"));
-// Whether this process holds the lock; takes the outcome of acquireAhead
-// (waiting for it when needed), otherwise tries here.
+// False when another copy holds the lock; takes the outcome of acquireAhead
+// (waiting for it when needed), otherwise tries here. A lock file that cannot
+// be written at all does not stop the trainer: it runs without the guard.
 bool acquire(const QString& name = QStringLiteral("qmztreriziduru"));
 }

@@ -1,5 +1,6 @@
 // Start-up: the pass that clears stale window ids, what an unreadable bank
-// does to it, a second copy of the trainer, Alt+F4 taken for the desktop, and
+// does to it, a second copy of the trainer (and a lock that cannot be written),
+// Alt+F4 taken for the desktop, and
 // the session-bus address when no bus can come.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
@@ -31,6 +32,19 @@ QString xdotool(const QStringList& args)
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
+
+// The trainer copied into a test installation, so that it finds that bank.
+QString installedTrainer(const TestInstall& install)
+{
+    const QString exe = install.path() + QStringLiteral("orvanta");
+    if (!QFile::copy(TestPaths::stage() + QStringLiteral("/orvanta"), exe))
+        return {};
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+    return exe;
+}
+
+const QStringList kTrainerWindow{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Orvanta$")};
 
 int visibleChildren(QWidget* panel)
 {
@@ -93,9 +107,8 @@ private slots:
     void secondCopyEndsSilently()
     {
         TestInstall install({QStringLiteral("small.sql")});
-        const QString exe = install.path() + QStringLiteral("orvanta");
-        QVERIFY(QFile::copy(TestPaths::stage() + QStringLiteral("/orvanta"), exe));
-        QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+        const QString exe = installedTrainer(install);
+        QVERIFY(!exe.isEmpty());
         QTemporaryDir lockDir;  // the lock lives in the temporary folder
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), lockDir.path());
@@ -104,9 +117,8 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(exe, {});
         QVERIFY(first.waitForStarted());
-        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Orvanta$")};
-        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(search).isEmpty(), 20000);
-        const int windows = xdotool(search).split(QLatin1Char('\n')).size();
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty(), 20000);
+        const int windows = xdotool(kTrainerWindow).split(QLatin1Char('\n')).size();
 
         QProcess second;
         second.setProcessEnvironment(env);
@@ -114,7 +126,7 @@ private slots:
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(xdotool(search).split(QLatin1Char('\n')).size(), windows);
+        QCOMPARE(xdotool(kTrainerWindow).split(QLatin1Char('\n')).size(), windows);
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
@@ -125,15 +137,39 @@ private slots:
 
         // A copy that ended without cleaning up leaves its lock behind: the
         // next start recognises it as stale and runs.
-        QTRY_VERIFY_WITH_TIMEOUT(xdotool(search).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool(kTrainerWindow).isEmpty(), 10000);
         QProcess next;
         next.setProcessEnvironment(env);
         next.start(exe, {});
         QVERIFY(next.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(search).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty(), 20000);
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         next.waitForFinished();
+    }
+
+    // A temporary folder where no lock file can be written says nothing of
+    // other copies: the trainer starts all the same.
+    void startsWhereNoLockCanBeWritten()
+    {
+        TestInstall install({QStringLiteral("small.sql")});
+        const QString exe = installedTrainer(install);
+        QVERIFY(!exe.isEmpty());
+        QTemporaryDir dir;
+        QFile notAFolder(dir.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), notAFolder.fileName());
+        QProcess trainer;
+        trainer.setProcessEnvironment(env);
+        trainer.start(exe, {});
+        QVERIFY(trainer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty() || trainer.state() != QProcess::Running, 20000);
+        QCOMPARE(trainer.state(), QProcess::Running);
+        trainer.kill();
+        trainer.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool(kTrainerWindow).isEmpty(), 10000);
     }
 
     void futileBusLaunch_data()
