@@ -1,7 +1,7 @@
 // Start-up: the pass that clears stale window ids, what an unreadable bank
-// does to it, a second copy of the trainer (and a lock that cannot be written),
-// Alt+F4 taken for the desktop, and
-// the session-bus address when no bus can come.
+// does to it, a second copy of the trainer (and a lock that cannot be
+// written), Alt+F4 taken for the desktop, and the session-bus address when no
+// bus can come.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "bank/Settings.h"
