@@ -5,6 +5,7 @@
 #include "QuestionProgram.h"
 #include "app/MessageBox.h"
 #include "bank/BankError.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,5 +57,6 @@ int main(int argc, char** argv)
     QuestionProgram program(launch);
     if (const int rc = program.start())
         return rc;
+    platform::useToolkitTranslation();
     return app.exec();
 }

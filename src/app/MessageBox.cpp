@@ -1,6 +1,7 @@
 #include "app/MessageBox.h"
 
 #include "app/BuiltOnShow.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +30,8 @@ QString describe(QDialog* dialog)
 
 int standardBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
 {
+    // Before the box exists: its buttons take their texts when it is made.
+    platform::useToolkitTranslation();
     QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
     return MessageBox::exec(&box);
 }
@@ -36,6 +39,8 @@ int standardBox(QMessageBox::Icon icon, const QString& text, QMessageBox::Standa
 
 int MessageBox::exec(QDialog* dialog)
 {
+    // A box may come before the start has installed the toolkit's own texts.
+    platform::useToolkitTranslation();
     State& s = state();
     s.shown << describe(dialog);
     if (!s.answers.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "bank/Connection.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 
 #include <QThread>
 #include <QTimer>
@@ -56,6 +57,8 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
                 qApp->exit(0);
             }, OrvantaApplication::Turn::First);
         OrvantaApplication::afterFirstPaint(qApp, [] { platform::settleHeapAfterStart(); });
+        // The first screen shows none of the toolkit's own texts.
+        OrvantaApplication::afterFirstPaint(qApp, [] { platform::useToolkitTranslation(); });
         Forms::main->show();
         return app.exec();
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 #include "practice/ChapterBrowser.h"
 
 #include <QBackingStore>
+#include <algorithm>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -275,6 +276,37 @@ private slots:
         for (const QString& text : MessageBox::shown())
             QVERIFY2(text.contains(QStringLiteral("images/模拟考场1.png")), qPrintable(text));
         QCOMPARE(topModule(), top);  // the module was not shown
+    }
+
+    // The standard boxes' buttons read in Chinese, also before the start has
+    // installed the toolkit's own texts.
+    void standardBoxButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("error") << 0 << QStringList{QStringLiteral("确定")};
+        QTest::newRow("information") << 1 << QStringList{QStringLiteral("确定")};
+        QTest::newRow("question") << 2 << QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")};
+    }
+    void standardBoxButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        QStringList seen;
+        MessageBox::answerNext([&seen](QDialog* box) {
+            for (const QPushButton* b : box->findChildren<QPushButton*>())
+                seen << b->text();
+            return 0;
+        });
+        const QString text = QStringLiteral("题库已更新。");
+        if (kind == 0)
+            MessageBox::error(text);
+        else if (kind == 1)
+            MessageBox::information(text);
+        else
+            MessageBox::question(text);
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, buttons);
     }
 
     // The chapter browser's background is a pixel file, drawn from the file.
