@@ -30,7 +30,8 @@ QString describe(QDialog* dialog)
 
 int standardBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent)
 {
-    // Before the box exists: its buttons take their texts when it is made.
+    // A box may come before the start has installed the toolkit's own texts;
+    // its buttons take theirs when it is made.
     platform::useToolkitTranslation();
     QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
     return MessageBox::exec(&box);
@@ -39,8 +40,6 @@ int standardBox(QMessageBox::Icon icon, const QString& text, QMessageBox::Standa
 
 int MessageBox::exec(QDialog* dialog)
 {
-    // A box may come before the start has installed the toolkit's own texts.
-    platform::useToolkitTranslation();
     State& s = state();
     s.shown << describe(dialog);
     if (!s.answers.isEmpty()) {
