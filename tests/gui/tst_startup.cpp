@@ -43,6 +43,15 @@ QString installedTrainer(const TestInstall& install)
     return exe;
 }
 
+// Starts the installed trainer with its temporary folder, where the lock lives, at tmpDir.
+void startTrainer(QProcess& process, const QString& exe, const QString& tmpDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmpDir);
+    process.setProcessEnvironment(env);
+    process.start(exe, {});
+}
+
 const QStringList kTrainerWindow{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                  QStringLiteral("^Orvanta$")};
 
@@ -109,20 +118,16 @@ private slots:
         TestInstall install({QStringLiteral("small.sql")});
         const QString exe = installedTrainer(install);
         QVERIFY(!exe.isEmpty());
-        QTemporaryDir lockDir;  // the lock lives in the temporary folder
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), lockDir.path());
+        QTemporaryDir lockDir;
 
         QProcess first;
-        first.setProcessEnvironment(env);
-        first.start(exe, {});
+        startTrainer(first, exe, lockDir.path());
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty(), 20000);
         const int windows = xdotool(kTrainerWindow).split(QLatin1Char('\n')).size();
 
         QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(exe, {});
+        startTrainer(second, exe, lockDir.path());
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -139,8 +144,7 @@ private slots:
         // next start recognises it as stale and runs.
         QTRY_VERIFY_WITH_TIMEOUT(xdotool(kTrainerWindow).isEmpty(), 10000);
         QProcess next;
-        next.setProcessEnvironment(env);
-        next.start(exe, {});
+        startTrainer(next, exe, lockDir.path());
         QVERIFY(next.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty(), 20000);
         QCOMPARE(next.state(), QProcess::Running);
@@ -159,11 +163,8 @@ private slots:
         QFile notAFolder(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
         notAFolder.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), notAFolder.fileName());
         QProcess trainer;
-        trainer.setProcessEnvironment(env);
-        trainer.start(exe, {});
+        startTrainer(trainer, exe, notAFolder.fileName());
         QVERIFY(trainer.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!xdotool(kTrainerWindow).isEmpty() || trainer.state() != QProcess::Running, 20000);
         QCOMPARE(trainer.state(), QProcess::Running);
