@@ -1,6 +1,7 @@
 // The browser engine and the network access live in modules of their own: a
 // trainer whose browser module is missing says so and keeps its lists working;
-// the network module answers whether the vendor's site can be reached.
+// the network module answers whether the vendor's site can be reached, and
+// ends its work with the program.
 #include "app/Forms.h"
 #include "app/MessageBox.h"
 #include "common/TestInstall.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -121,6 +123,21 @@ private slots:
         QCOMPARE(bool(answer), reachable);
         QVERIFY2(clock.elapsed() < 4000, "the time limit was not kept");
         qDeleteAll(held);
+    }
+
+    // A question still open when the program ends: its thread ends with the
+    // application object instead of running into the program's exit (where
+    // it met the toolkit half destroyed and crashed, now and then).
+    void networkEndsWithTheProgram()
+    {
+        QProcess helper;
+        helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/netexit"), {});
+        QVERIFY(helper.waitForFinished(30000));
+        const QString out = QString::fromUtf8(helper.readAllStandardOutput());
+        QCOMPARE(helper.exitCode(), 0);
+        QVERIFY2(out.contains(QStringLiteral("asked\n")), qPrintable(out));
+        const QString left = out.section(QStringLiteral("left:"), 1);
+        QVERIFY2(!left.isEmpty() && !left.contains(QStringLiteral("QNetwork")), qPrintable(out));
     }
 };
 
