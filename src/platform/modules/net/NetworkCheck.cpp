@@ -14,11 +14,12 @@
 extern "C" Q_DECL_EXPORT void orvanta_check_connection(const QUrl& url, int timeoutMs,
                                                         const std::function<void(bool)>& done)
 {
-    // One manager for the program's life. Its requests run on a thread of
-    // its own, which must end before the toolkit does: left running into the
-    // program's exit, it met the toolkit's objects half destroyed (a crash at
-    // the end, now and then). Deleting the manager ends the thread and aborts
-    // what is still asked.
+    // One manager for the application object's life (a later application
+    // object gets a new one). Its requests run on a thread of its own, which
+    // must end before the toolkit does: left running into the program's exit,
+    // it met the toolkit's objects half destroyed (a crash at the end, now and
+    // then). Deleting the manager ends the thread and aborts what is still
+    // asked.
     static QNetworkAccessManager* manager = nullptr;
     if (!manager) {
         manager = new QNetworkAccessManager();
