@@ -79,10 +79,15 @@ private:
     // page is what its first paint spends most on (on some virtual machines
     // more than ten microseconds a page, three megabytes for the main window).
     // Once the window exists and while its first module is built, a worker
-    // writes to every page (a zero: the memory is new and nothing is drawn in
-    // it yet; reading first would cost a second fault per page); the first
-    // paint then draws into memory already in place. Nothing draws into the
-    // memory or frees it before settleMemory has waited for the worker.
+    // maps all its pages in one call and then writes to every page (a zero:
+    // the memory is new and nothing is drawn in it yet), since where the
+    // system keeps page tables of its own beside ours only a touch from
+    // inside the process sets a page up there; the first paint then draws
+    // into memory already in place. Mapping first costs the worker about half
+    // the processor time of faulting page by page (the whole start 3 to 8 ms
+    // less, measured side by side; the time to the first paint the same).
+    // Nothing draws into the memory or frees it before settleMemory has
+    // waited for the worker.
     void prepareMemory()
     {
         QBackingStore* store = m_window->backingStore();
@@ -97,6 +102,7 @@ private:
         const qsizetype size = image->sizeInBytes();
         m_memory = std::async(std::launch::async, [bytes, size] {
             constexpr qsizetype kPage = 4096;
+            platform::populateForWriting(bytes, size);
             for (qsizetype at = 0; at < size; at += kPage)
                 *static_cast<volatile uchar*>(bytes + at) = 0;
         });

@@ -136,6 +136,18 @@ std::future<void> reserveTouched;
 #endif
 }  // namespace
 
+void populateForWriting(void* bytes, std::size_t size)
+{
+#if defined(__GLIBC__) && defined(Q_OS_LINUX)
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<quintptr>(bytes) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(from), reinterpret_cast<quintptr>(bytes) + size - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(size);
+#endif
+}
+
 void prepareHeapAhead()
 {
 #if defined(__GLIBC__) && defined(Q_OS_LINUX)
@@ -179,7 +191,7 @@ void prepareHeapAhead()
     std::promise<void> done;
     reserveTouched = done.get_future();
     std::thread([from, page, size = std::size_t(to - from), done = std::move(done)]() mutable {
-        madvise(from, size, MADV_POPULATE_WRITE);
+        populateForWriting(from, size);
         for (std::size_t at = 0; at < size; at += page)
             (void)*static_cast<volatile const char*>(from + at);
         done.set_value();

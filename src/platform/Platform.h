@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 
 class QWidget;
@@ -138,6 +139,11 @@ void forgetSecret(const char* name);
 // left unused. Both do nothing where the allocator or system does not allow it.
 void prepareHeapAhead();
 void settleHeapAfterStart();
+
+// Maps every page of [bytes, bytes + size) as a first write would, in one
+// call (where the system offers it; otherwise nothing). The contents stay as
+// they are.
+void populateForWriting(void* bytes, std::size_t size);
 
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);
