@@ -2,6 +2,7 @@
 
 #include "app/PixelFile.h"
 #include "platform/InstallDir.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,10 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <future>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace {
 // Decoded pictures by path, with the file's stamp: the buttons reload their
@@ -71,6 +75,43 @@ private:
     using QObject::QObject;
 };
 
+// The first screen's large pictures are drawn straight from their mapped
+// pixel files, and the first touch of each mapped page is most of what drawing
+// them costs (on virtual machines that keep page tables of their own, some
+// microseconds a page: about 3 ms of the first paint for the backgrounds).
+// During the start a worker reads each such picture's pages as soon as it is
+// mapped, while the interface thread builds the forms; the first paint then
+// finds them in place. Each worker keeps its picture alive until it has been
+// waited for, on the interface thread.
+struct ReadAhead {
+    QImage pixels;
+    std::future<void> done;
+};
+bool readingAhead = false;
+std::vector<ReadAhead>& readAheads()
+{
+    static std::vector<ReadAhead> pending;
+    return pending;
+}
+// Smaller pictures cost less to draw than a worker costs to start.
+constexpr qsizetype kReadAheadFrom = 256 * 1024;
+
+QImage readAheadIfStarting(QImage pixels)
+{
+    if (readingAhead && pixels.sizeInBytes() >= kReadAheadFrom) {
+        // constBits: the pixels are the mapped file's own; bits() would copy them.
+        const uchar* bytes = pixels.constBits();
+        const auto size = std::size_t(pixels.sizeInBytes());
+        try {
+            readAheads().push_back(
+                {pixels, std::async(std::launch::async, [bytes, size] { platform::readEachPage(bytes, size); })});
+        } catch (const std::system_error&) {
+            // No worker to be had: the first paint touches the pages itself.
+        }
+    }
+    return pixels;
+}
+
 bool isPixelFile(const QString& path) { return path.endsWith(QStringLiteral(".pix")); }
 
 Stamp stampOf(const QString& path)
@@ -95,10 +136,10 @@ QPixmap Pictures::load(const QString& fileName)
         if (!isPixelFile(path)) {
             // The installation may hold the picture's pixels ready (a pixel copy).
             if (const QImage copy = PixelFile::mapCopyOf(path); !copy.isNull())
-                pixmap = QPixmap::fromImage(copy);
+                pixmap = QPixmap::fromImage(readAheadIfStarting(copy));
         }
         if (pixmap.isNull())
-            pixmap = isPixelFile(path) ? QPixmap::fromImage(PixelFile::map(path)) : QPixmap(path);
+            pixmap = isPixelFile(path) ? QPixmap::fromImage(readAheadIfStarting(PixelFile::map(path))) : QPixmap(path);
     }
     if (pixmap.isNull())
         throw std::runtime_error(
@@ -117,6 +158,13 @@ void Pictures::show(QLabel* label, const QString& fileName)
     // beneath: that is then not painted first (the large backgrounds).
     const bool covers = !pixmap.hasAlphaChannel() && (label->hasScaledContents() || pixmap.size() == label->size());
     label->setAttribute(Qt::WA_OpaquePaintEvent, covers && !label->frameWidth());
+}
+
+void Pictures::setReadingAhead(bool on)
+{
+    readingAhead = on;
+    if (!on)
+        readAheads().clear();   // each future waits for its worker as it goes
 }
 
 void Pictures::clear(QLabel* label)

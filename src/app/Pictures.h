@@ -12,6 +12,12 @@ QPixmap load(const QString& fileName);
 void show(QLabel* label, const QString& fileName);
 void clear(QLabel* label);
 
+// While the trainer starts, the pixels of each large picture mapped are read
+// ahead on a worker (see Pictures.cpp); off again, it waits for those workers.
+// The start turns it on before the forms are created and off once the main
+// window has been painted.
+void setReadingAhead(bool on);
+
 // The picture triple of a button: stem.png normal, stem1.png selected and
 // pressed, stem2.png hover.
 struct Triple {

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "bank/Connection.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -48,6 +49,7 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         prepareAhead();
+        Pictures::setReadingAhead(true);
         Forms::createAll();
         // Start-up measurements: whenShown runs once the main window has been
         // painted for the first time (with its first module), then the loop ends.
@@ -57,6 +59,7 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
                 qApp->exit(0);
             }, OrvantaApplication::Turn::First);
         OrvantaApplication::afterFirstPaint(qApp, [] { platform::settleHeapAfterStart(); });
+        OrvantaApplication::afterFirstPaint(qApp, [] { Pictures::setReadingAhead(false); });
         // The first screen shows none of the toolkit's own texts.
         OrvantaApplication::afterFirstPaint(qApp, [] { platform::useToolkitTranslation(); });
         Forms::main->show();

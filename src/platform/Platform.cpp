@@ -129,6 +129,11 @@ namespace {
 // the start's step.
 constexpr int kUsualStep = 128 * 1024;
 constexpr int kStartStep = 4 * 1024 * 1024;
+// How much of the reserve the worker maps and reads: the start uses ~2.6 MB of
+// it up to the first paint (blocks are carved from the reserve's low end up);
+// reading pages it never uses only takes processor time from the start. Pages
+// beyond are mapped at their first touch, as anywhere else.
+constexpr std::size_t kStartUse = 3 * 1024 * 1024;
 bool heapPrepared = false;
 // Set once the worker has been through the reserve; the heap keeps its end
 // (nothing trims it) until then.
@@ -146,6 +151,21 @@ void populateForWriting(void* bytes, std::size_t size)
     Q_UNUSED(bytes);
     Q_UNUSED(size);
 #endif
+}
+
+void readEachPage(const void* bytes, std::size_t size)
+{
+    if (size == 0)
+        return;
+#ifdef Q_OS_LINUX
+    static const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+#else
+    constexpr std::size_t page = 4096;   // the smallest page size of the systems served
+#endif
+    const auto* at = static_cast<const volatile char*>(bytes);
+    for (std::size_t offset = 0; offset < size; offset += page)
+        (void)at[offset];
+    (void)at[size - 1];   // the last page, where the range ends inside it
 }
 
 void prepareHeapAhead()
@@ -190,10 +210,9 @@ void prepareHeapAhead()
     // each page too (only reads: the interface thread may be writing them).
     std::promise<void> done;
     reserveTouched = done.get_future();
-    std::thread([from, page, size = std::size_t(to - from), done = std::move(done)]() mutable {
+    std::thread([from, size = std::min(std::size_t(to - from), kStartUse), done = std::move(done)]() mutable {
         populateForWriting(from, size);
-        for (std::size_t at = 0; at < size; at += page)
-            (void)*static_cast<volatile const char*>(from + at);
+        readEachPage(from, size);
         done.set_value();
     }).detach();
 #endif

@@ -131,8 +131,8 @@ void forgetSecret(const char* name);
 // machines some microseconds each, and the start touches some megabytes).
 // prepareHeapAhead lets the heap grow in steps of a few megabytes (larger
 // blocks come from it too, rather than from a mapping of their own), keeps it
-// from shrinking, and has a worker map and read the pages the heap holds in
-// reserve; contents are never changed, so the interface thread allocates
+// from shrinking, and has a worker map and read the pages of the reserve the
+// start is known to use; contents are never changed, so the interface thread allocates
 // meanwhile as usual. Call it before any other thread starts.
 // settleHeapAfterStart (once the first window has been painted) waits for the
 // worker, restores the allocator's usual rules and gives back what the start
@@ -144,6 +144,13 @@ void settleHeapAfterStart();
 // call (where the system offers it; otherwise nothing). The contents stay as
 // they are.
 void populateForWriting(void* bytes, std::size_t size);
+
+// Reads a byte of every page of [bytes, bytes + size): where the system keeps
+// page tables of its own beside ours (some virtual machines), a page's first
+// touch in this process costs a trip to the host even when the page is mapped
+// already; a worker reading ahead spares the thread that uses the pages next.
+// Only reads: others may use the memory meanwhile.
+void readEachPage(const void* bytes, std::size_t size);
 
 // Tests put in their own services; nullptr restores the platform's.
 void setHotKeys(HotKeyService*);

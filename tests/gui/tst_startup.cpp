@@ -21,7 +21,9 @@
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -259,6 +261,45 @@ private slots:
         std::fill(large, large + 2 * 1024 * 1024, 1);
         std::free(large);
         QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "a large block goes back to the system once freed");
+    }
+
+    // Reading ahead touches every page of the range and nothing beyond it: the
+    // page after the range is inaccessible here, so a read past its end ends
+    // the test program.
+    void readEachPageStaysInRange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("size");
+        const int page = int(sysconf(_SC_PAGESIZE));
+        QTest::newRow("whole pages") << 0 << 2 * page;
+        QTest::newRow("starts inside a page") << 100 << 2 * page - 100;
+        QTest::newRow("ends inside a page") << 0 << page + 1;
+        QTest::newRow("crosses a page's end") << page - 10 << 20;
+        QTest::newRow("last byte only") << 2 * page - 1 << 1;
+        QTest::newRow("nothing") << 2 * page << 0;
+    }
+
+    void readEachPageStaysInRange()
+    {
+        QFETCH(int, from);
+        QFETCH(int, size);
+        const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+        void* mapped = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(mapped != MAP_FAILED);
+        const auto unmap = qScopeGuard([&] { munmap(mapped, 3 * page); });
+        QCOMPARE(mprotect(static_cast<char*>(mapped) + 2 * page, page, PROT_NONE), 0);
+        const auto faultsOfThisThread = [] {
+            rusage usage{};
+            getrusage(RUSAGE_THREAD, &usage);
+            return usage.ru_minflt;
+        };
+        const char warm[2] = {};
+        platform::readEachPage(warm, sizeof warm);   // its code and page size are in place
+        faultsOfThisThread();
+        const long before = faultsOfThisThread();
+        platform::readEachPage(static_cast<char*>(mapped) + from, std::size_t(size));
+        const long pages = size == 0 ? 0 : long((std::size_t(from + size - 1) / page) - std::size_t(from) / page + 1);
+        QCOMPARE(faultsOfThisThread() - before, pages);
     }
 #endif
 
