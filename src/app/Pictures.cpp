@@ -5,8 +5,6 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -21,13 +19,8 @@ namespace {
 // Decoded pictures by path, with the file's stamp: the buttons reload their
 // pictures on every pointer move, and a file changed or removed meanwhile must
 // still count.
-struct Stamp {
-    qint64 size = -1;
-    qint64 modified = 0;
-    friend bool operator==(const Stamp&, const Stamp&) = default;
-};
 struct Cached {
-    Stamp stamp;
+    platform::FileStamp stamp;
     QPixmap pixmap;
 };
 QHash<QString, Cached>& cache()
@@ -114,24 +107,17 @@ QImage readAheadIfStarting(QImage pixels)
 
 bool isPixelFile(const QString& path) { return path.endsWith(QStringLiteral(".pix")); }
 
-Stamp stampOf(const QString& path)
-{
-    const QFileInfo fi(path);
-    if (!fi.isFile())
-        return {};
-    return {fi.size(), fi.lastModified().toMSecsSinceEpoch()};
-}
 }  // namespace
 
 QPixmap Pictures::load(const QString& fileName)
 {
     const QString relative = QStringLiteral("images/") + fileName;
     const QString path = InstallDir::file(relative);
-    const Stamp stamp = stampOf(path);
+    const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
     QPixmap pixmap;
-    if (stamp.size >= 0) {
+    if (stamp) {
         const auto hit = cache().constFind(path);
-        if (hit != cache().constEnd() && hit->stamp == stamp)
+        if (hit != cache().constEnd() && hit->stamp == *stamp)
             return hit->pixmap;
         if (!isPixelFile(path)) {
             // The installation may hold the picture's pixels ready (a pixel copy).
@@ -144,7 +130,7 @@ QPixmap Pictures::load(const QString& fileName)
     if (pixmap.isNull())
         throw std::runtime_error(
             QStringLiteral("无法加载图片“%1”：文件不存在或已损坏。").arg(relative).toStdString());
-    cache().insert(path, {stamp, pixmap});
+    cache().insert(path, {*stamp, pixmap});
     return pixmap;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/x11/X11Services.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,6 +18,9 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #endif
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -150,6 +154,23 @@ void populateForWriting(void* bytes, std::size_t size)
 #else
     Q_UNUSED(bytes);
     Q_UNUSED(size);
+#endif
+}
+
+std::optional<FileStamp> fileStamp(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // The toolkit's file information gives the time in local time, and its
+    // first use reads the time zone: neither is needed to compare.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -144,6 +145,16 @@ void settleHeapAfterStart();
 // call (where the system offers it; otherwise nothing). The contents stay as
 // they are.
 void populateForWriting(void* bytes, std::size_t size);
+
+// A file's size and the time of its last change (nanoseconds since the epoch,
+// in no time zone), from one call to the system; nothing when path is not a
+// regular file. What callers compare to notice a file replaced or changed.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+std::optional<FileStamp> fileStamp(const QString& path);
 
 // Reads a byte of every page of [bytes, bytes + size): where the system keeps
 // page tables of its own beside ours (some virtual machines), a page's first
