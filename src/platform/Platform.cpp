@@ -19,7 +19,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
 #if defined(__GLIBC__)
@@ -159,7 +159,7 @@ void populateForWriting(void* bytes, std::size_t size)
 
 std::optional<FileStamp> fileStamp(const QString& path)
 {
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     // The toolkit's file information gives the time in local time, and its
     // first use reads the time zone: neither is needed to compare.
     struct stat st {};

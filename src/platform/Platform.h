@@ -133,8 +133,8 @@ void forgetSecret(const char* name);
 // prepareHeapAhead lets the heap grow in steps of a few megabytes (larger
 // blocks come from it too, rather than from a mapping of their own), keeps it
 // from shrinking, and has a worker map and read the pages of the reserve the
-// start is known to use; contents are never changed, so the interface thread allocates
-// meanwhile as usual. Call it before any other thread starts.
+// start is known to use; contents are never changed, so the interface thread
+// allocates meanwhile as usual. Call it before any other thread starts.
 // settleHeapAfterStart (once the first window has been painted) waits for the
 // worker, restores the allocator's usual rules and gives back what the start
 // left unused. Both do nothing where the allocator or system does not allow it.
