@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <unistd.h>
@@ -162,6 +163,13 @@ private:
     std::vector<Work> m_work;
 };
 
+// The messages held back while a HeldErrors lives, in order, each once.
+std::optional<QStringList>& heldErrors()
+{
+    static std::optional<QStringList> held;
+    return held;
+}
+
 QString messageOf(const std::exception& e)
 {
     if (auto* bank = dynamic_cast<const BankError*>(&e))
@@ -231,7 +239,27 @@ void OrvantaApplication::afterFirstPaint(QObject* context, std::function<void()>
 
 void OrvantaApplication::showError(const QString& message)
 {
+    if (std::optional<QStringList>& held = heldErrors()) {
+        if (!held->contains(message))
+            held->append(message);
+        return;
+    }
     MessageBox::error(message, QApplication::activeWindow());
+}
+
+OrvantaApplication::HeldErrors::HeldErrors() : m_outermost(!heldErrors())
+{
+    if (m_outermost)
+        heldErrors().emplace();
+}
+
+OrvantaApplication::HeldErrors::~HeldErrors()
+{
+    if (!m_outermost)
+        return;
+    const QStringList messages = *std::exchange(heldErrors(), std::nullopt);
+    for (const QString& message : messages)
+        showError(message);
 }
 
 void prepareWebEngineEnvironment()

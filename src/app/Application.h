@@ -17,6 +17,21 @@ public:
     static void reported(const std::function<void()>& step);
     static void showError(const QString& message);
 
+    // While one lives, error boxes wait and each distinct message is shown
+    // once when it goes: the forms created at the start each open the bank,
+    // and a bank missing or unreadable would otherwise say so once per form.
+    // Nested: the outermost one shows them.
+    class HeldErrors {
+    public:
+        HeldErrors();
+        ~HeldErrors();
+        HeldErrors(const HeldErrors&) = delete;
+        HeldErrors& operator=(const HeldErrors&) = delete;
+
+    private:
+        bool m_outermost;
+    };
+
     // Work a learner does not see at once (the start sound, the news check)
     // waits while the main window is on screen but not painted yet, so that it
     // does not hold up the first sight of the trainer; otherwise it runs from

@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 
+#include "app/Application.h"
 #include "app/CheckNetworkBox.h"
 #include "app/ExitBox.h"
 #include "app/LatestVersionBox.h"
@@ -20,6 +21,8 @@
 
 void Forms::createAll()
 {
+    // Each creation step reports its own errors; the same one is told once.
+    const OrvantaApplication::HeldErrors once;
     main = new Tmain();
     jsct = new Tjsct();
     tcrj = new Ttcrj(main);

@@ -85,23 +85,30 @@ private slots:
         QCOMPARE(visibleChildren(Forms::main->Panel3), 1);
     }
 
-    // Any error in the pass ends it silently and no module is opened.
+    // Any error in the pass ends it silently and no module is opened. A bank
+    // that cannot be opened fails every form that opens it as it is created:
+    // the learner is told once.
     void passErrorSkipsGuidedPractice_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::addColumn<bool>("wrongPassword");
-        QTest::addColumn<bool>("errorBoxes");
-        QTest::newRow("bank without jc") << "no_jc.sql" << false << false;
-        QTest::newRow("wrong password") << "small.sql" << true << true;
+        QTest::addColumn<QString>("bankProblem");
+        QTest::addColumn<int>("errorBoxes");
+        QTest::addColumn<QString>("boxSays");
+        QTest::newRow("bank without jc") << "no_jc.sql" << "" << 0 << "";
+        QTest::newRow("wrong password") << "small.sql" << "password" << 1 << "无法打开题库（密码错误或文件已损坏）";
+        QTest::newRow("bank missing") << "small.sql" << "missing" << 1 << "找不到题库文件";
     }
     void passErrorSkipsGuidedPractice()
     {
         QFETCH(QString, fixture);
-        QFETCH(bool, wrongPassword);
-        QFETCH(bool, errorBoxes);
+        QFETCH(QString, bankProblem);
+        QFETCH(int, errorBoxes);
+        QFETCH(QString, boxSays);
         TestInstall install({fixture});
-        if (wrongPassword)
+        if (bankProblem == QStringLiteral("password"))
             IniFile(Settings::filePath()).writeString(QStringLiteral("Bank"), QStringLiteral("Password"), QStringLiteral("not-the-password"));
+        if (bankProblem == QStringLiteral("missing"))
+            QVERIFY(QFile::remove(install.bankPath()));
         MessageBox::clearShown();
         Forms::createAll();
         Forms::main->show();
@@ -110,9 +117,11 @@ private slots:
         QCOMPARE(Forms::main->anniu, 0);
         QVERIFY(!Forms::main->sbsjx);
         QCOMPARE(visibleChildren(Forms::main->Panel3), 0);
-        QCOMPARE(!MessageBox::shown().isEmpty(), errorBoxes);
-        for (const QString& text : MessageBox::shown())
+        QCOMPARE(MessageBox::shown().size(), errorBoxes);
+        for (const QString& text : MessageBox::shown()) {
+            QVERIFY2(text.contains(boxSays), qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("not-the-password")));
+        }
     }
 
     void secondCopyEndsSilently()
