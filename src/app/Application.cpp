@@ -258,8 +258,13 @@ OrvantaApplication::HeldErrors::~HeldErrors()
     if (!m_outermost)
         return;
     const QStringList messages = *std::exchange(heldErrors(), std::nullopt);
-    for (const QString& message : messages)
-        showError(message);
+    // It may run while an error of the forms' creation is on its way to the
+    // start's own handler: nothing may escape it then.
+    try {
+        for (const QString& message : messages)
+            showError(message);
+    } catch (...) {
+    }
 }
 
 void prepareWebEngineEnvironment()
