@@ -13,7 +13,7 @@ protected:
         if (!m_done) {
             m_done = true;
             QTimer::singleShot(0, qApp, [] {
-                std::printf("%.1f\n", msSinceProcessStart());
+                printStartFigures();
                 qApp->exit(0);
             });
         }

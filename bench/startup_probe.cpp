@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     // first paint; the loop then ends.
     bool printed = false;
     const int rc = runTrainer(app, [&printed] {
-        std::printf("%.1f\n", msSinceProcessStart());
+        printStartFigures();
         printed = true;
     });
     return printed ? rc : 1;   // not printed: another copy is running, nothing measured
