@@ -56,22 +56,29 @@ void runWhenIdle()
 #endif
 }
 
+namespace {
+// The reading of the font configuration started by prepareFontsAhead; not
+// valid when it was not started.
+std::shared_future<void>& fontConfigReady()
+{
+    static std::shared_future<void> ready;
+    return ready;
+}
+}  // namespace
+
 void prepareFontsAhead()
 {
 #ifdef Q_OS_LINUX
     // The toolkit reads it through the font configuration library it is linked
     // with (some milliseconds of parsing); asked for by name, since the
     // library's headers are not needed otherwise.
-    static std::thread worker;
-    if (worker.joinable())
+    std::shared_future<void>& ready = fontConfigReady();
+    if (ready.valid())
         return;
     using InitFn = int (*)();
     if (auto init = reinterpret_cast<InitFn>(dlsym(RTLD_DEFAULT, "FcInit"))) {
-        worker = std::thread(init);
-        qAddPostRoutine([] {
-            if (worker.joinable())
-                worker.join();
-        });
+        ready = std::async(std::launch::async, [init] { init(); }).share();
+        qAddPostRoutine([] { fontConfigReady().wait(); });
     }
 #endif
 }
@@ -93,6 +100,13 @@ void prepareFontDatabaseAhead()
     if (worker.joinable() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     worker = std::thread([] {
+        // Filling the database asks for the font configuration. Should the
+        // reading started ahead still be going on, the library would start a
+        // second, whole reading beside it and keep whichever ends first (seen
+        // in one start out of about fifteen: some milliseconds of processor
+        // time thrown away while the interface thread needs the processors).
+        if (fontConfigReady().valid())
+            fontConfigReady().wait();
         runWhenIdle();
         QFontDatabase::families();
     });
