@@ -99,14 +99,14 @@ void prepareFontDatabaseAhead()
     std::thread& worker = fontDatabaseWorker();
     if (worker.joinable() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    worker = std::thread([] {
-        // Filling the database asks for the font configuration. Should the
-        // reading started ahead still be going on, the library would start a
-        // second, whole reading beside it and keep whichever ends first (seen
-        // in one start out of about fifteen: some milliseconds of processor
-        // time thrown away while the interface thread needs the processors).
-        if (fontConfigReady().valid())
-            fontConfigReady().wait();
+    // Filling the database asks for the font configuration. Should the reading
+    // started ahead still be going on, the library would start a second, whole
+    // reading beside it and keep whichever ends first (seen in one start out
+    // of about fifteen: some milliseconds of processor time thrown away while
+    // the interface thread needs the processors).
+    worker = std::thread([configRead = fontConfigReady()] {
+        if (configRead.valid())
+            configRead.wait();
         runWhenIdle();
         QFontDatabase::families();
     });
