@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/TextDecoding.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -45,9 +47,7 @@ QStringList IniFile::lines() const
     QFile f(m_path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    QString text = platform::decodeProfileText(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text.split(QLatin1Char('\n'));
 }

@@ -19,7 +19,7 @@ std::future<Attempt> pending;
 
 Attempt tryLock(const QString& name)
 {
-    auto candidate = std::make_unique<QLockFile>(QDir::temp().filePath(name + QStringLiteral(".lock")));
+    auto candidate = std::make_unique<QLockFile>(SingleInstance::lockFilePath(name));
     candidate->setStaleLockTime(0);
     if (candidate->tryLock(0))
         return {std::move(candidate), false};
@@ -49,4 +49,9 @@ bool SingleInstance::acquire(const QString& name)
     if (held)
         return true;
     return take(pending.valid() ? pending.get() : tryLock(name));
+}
+
+QString SingleInstance::lockFilePath(const QString& name)
+{
+    return QDir::temp().filePath(name + QStringLiteral(".lock"));
 }

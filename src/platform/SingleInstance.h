@@ -11,4 +11,6 @@ void acquireAhead(const QString& name = QStringLiteral("qmztreriziduru"));
 // (waiting for it when needed), otherwise tries here. A lock file that cannot
 // be written at all does not stop the trainer: it runs without the guard.
 bool acquire(const QString& name = QStringLiteral("qmztreriziduru"));
+// The lock file of the trainer (the updater waits on it until the trainer has ended).
+QString lockFilePath(const QString& name = QStringLiteral("qmztreriziduru"));
 }
