@@ -9,7 +9,7 @@ add_executable(mkwav tools/mkwav.cpp)
 target_link_libraries(mkwav PRIVATE Qt6::Core)
 
 set(ORV_ART_IMAGES
-  main.pix xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png jsct.jpg
+  main.pix xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png banben.png jsct.jpg
   sbsjx_bg.pix sbsjx_side.pix sbsjx_strip.png
   sbs_side.jpg sbs_title.jpg sbs_strip.jpg sbs_padtitle.jpg sbs_padclose.png wait.jpg
   xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png)

@@ -853,6 +853,18 @@ QImage drawNoticeBox()
     return img;
 }
 
+// The version dialog: title strip, the upgrade sign at the left, a hairline
+// above the buttons (the labels and buttons are the dialog's own controls).
+QImage drawVersionDialog()
+{
+    QImage img = boxGround(270, 141, 33, QStringLiteral("版本"));
+    QPainter p(&img);
+    prepare(p);
+    placeIcon(p, CloudUp, QPointF(10, 47), 24, kBlue, kWarm, kWhite, 60);
+    p.fillRect(QRectF(20, 96, 230, 1), QColor(196, 214, 236));
+    return img;
+}
+
 QImage drawSplash()
 {
     QImage img = canvas(523, 285);
@@ -1272,6 +1284,7 @@ int main(int argc, char** argv)
     save(drawUpdate(), QStringLiteral("shengji.png"));
     save(drawExitBox(), QStringLiteral("tcrj.png"));
     save(drawNoticeBox(), QStringLiteral("tits.png"));
+    save(drawVersionDialog(), QStringLiteral("banben.png"));
     save(drawSplash(), QStringLiteral("jsct.jpg"));
 
     save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.pix"));

@@ -19,6 +19,7 @@ constexpr Entry kFlash{"Classroom", "FlashInstallerAddress", "http://www.orvanta
 constexpr Entry kSite{"Vendor", "SiteAddress", "http://www.orvanta.cn/"};
 constexpr Entry kNews{"Vendor", "NewsAddress", "http://www.orvanta.cn/news/trainer.html"};
 constexpr Entry kChat{"Vendor", "ChatAddress", "http://www.orvanta.cn/kefu/"};
+constexpr Entry kUpdateTimeout{"Update", "TimeoutSeconds", "10"};
 constexpr Entry kOpenTimeout{"Host", "QuestionOpenTimeoutSeconds", "20"};
 
 QString read(const Entry& e)
@@ -44,11 +45,18 @@ int Settings::questionOpenTimeoutSeconds()
     return s > 0 ? s : 20;
 }
 
+int Settings::updateTimeoutSeconds()
+{
+    const int s = IniFile(filePath()).readInt(QString::fromLatin1(kUpdateTimeout.section),
+                                              QString::fromLatin1(kUpdateTimeout.key), 10);
+    return s > 0 ? s : 10;
+}
+
 void Settings::writeDefaultsIfMissing(const QString& path)
 {
     if (QFileInfo::exists(path))
         return;
     IniFile ini(path);
-    for (const Entry& e : {kPassword, kUpdate, kFlash, kSite, kNews, kChat, kOpenTimeout})
+    for (const Entry& e : {kPassword, kUpdate, kUpdateTimeout, kFlash, kSite, kNews, kChat, kOpenTimeout})
         ini.writeString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), QString::fromUtf8(e.fallback));
 }

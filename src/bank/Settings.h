@@ -6,6 +6,7 @@
 namespace Settings {
 QString bankPassword();        // never logged or shown
 QString updateBaseAddress();
+int updateTimeoutSeconds();   // time limit of the update manifest's fetch
 QString flashInstallerAddress();
 QString vendorSiteAddress();
 QString vendorNewsAddress();

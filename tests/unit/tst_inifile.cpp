@@ -31,6 +31,10 @@ private slots:
         QTest::newRow("comment") << QByteArray("[File1]\n;Date=a\n") << "fallback";
         QTest::newRow("crlf and bom") << QByteArray("\xEF\xBB\xBF[File1]\r\nDate=x\r\n") << "x";
         QTest::newRow("chinese") << QByteArray("[File1]\nDate=二〇二六\n") << "二〇二六";
+        // A file written on a Chinese Windows system: GBK, read as such.
+        QTest::newRow("gbk") << QByteArray("[File1]\r\nDate=\xD6\xD0\xCE\xC4\xB0\xE6\r\n") << "中文版";
+        QTest::newRow("utf-16 with its mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"[File1]\nDate=x\n"), 30) << "x";
     }
     void read()
     {
