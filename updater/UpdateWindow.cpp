@@ -1,6 +1,8 @@
 #include "UpdateWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -34,6 +36,9 @@ UpdateWindow::UpdateWindow(QWidget* parent) : QWidget(parent)
     row->addStretch();
     row->addWidget(closeButton);
     layout->addLayout(row);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
 }
 
 void UpdateWindow::setStatus(const QString& text) { statusLabel->setText(text); }
