@@ -1,23 +1,25 @@
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
+#include "ui/Errors.h"
 #include "app/ExitBox.h"
 #include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MessageBox.h"
-#include "app/ModuleForm.h"
-#include "app/WindowDrag.h"
-#include "bank/QuestionHost.h"
+#include "ui/ImageArea.h"
+#include "ui/MessageBox.h"
+#include "ui/ModuleForm.h"
+#include "ui/WindowDrag.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "content/Classroom.h"
 #include "exam/ExamCatalogue.h"
-#include "platform/Platform.h"
+#include "platform/HotKey.h"
+#include "platform/ShellOpen.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/PracticePlayer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -45,12 +47,11 @@ Pictures::Triple triple(int n)
 const QString kQuestionOpen = QStringLiteral("请您关闭正在做的题!");
 }  // namespace
 
-Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(1020, 758);
-    OrvantaApplication::setMainWindow(this);
 
     // Alt+F4 is taken for the whole desktop while the trainer runs.
     HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
@@ -63,21 +64,21 @@ Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     buildControls();
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
 }
 
-Tmain::~Tmain()
+MainWindow::~MainWindow()
 {
     // The grab belongs to this window; it must not outlive it.
     platform::hotKeys().release(HotKeyId);
 }
 
-void Tmain::buildControls()
+void MainWindow::buildControls()
 {
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
-    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.pix")); });
+    Errors::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
     new WindowDrag(this, imgTitle, [this] {
         if (f6 == 1)
             republishPracticePosition();
@@ -89,18 +90,18 @@ void Tmain::buildControls()
         img->setGeometry(b.x, 30, 75, 75);
         img->setCursor(Qt::PointingHandCursor);
         const int n = b.n;
-        OrvantaApplication::reported([img, n] { Pictures::show(img, triple(n).normal()); });
+        Errors::reported([img, n] { Pictures::show(img, triple(n).normal()); });
         if (n == 8) {
             connect(img, &ImageArea::entered, this, [img] { Pictures::show(img, triple(8).hover()); });
             connect(img, &ImageArea::left, this, [img] { Pictures::show(img, triple(8).normal()); });
-            connect(img, &ImageArea::clicked, this, &Tmain::updateButton);
+            connect(img, &ImageArea::clicked, this, &MainWindow::updateButton);
             continue;
         }
         connect(img, &ImageArea::entered, this, [this, n] { hoverEnter(n); });
         connect(img, &ImageArea::left, this, [this, n] { hoverLeave(n); });
         connect(img, &ImageArea::pressed, this, [img, n] { Pictures::show(img, triple(n).selected()); });
         if (n == 3)
-            connect(img, &ImageArea::clicked, this, &Tmain::guidedPractice);
+            connect(img, &ImageArea::clicked, this, &MainWindow::guidedPractice);
         else
             connect(img, &ImageArea::clicked, this, [this, n] { moduleButton(n); });
     }
@@ -110,7 +111,7 @@ void Tmain::buildControls()
     Image4->setGeometry(767, 26, 234, 75);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("在线咨询"));
-    OrvantaApplication::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
+    Errors::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
     connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
 
     Image11 = new ImageArea(this);
@@ -127,7 +128,7 @@ void Tmain::buildControls()
     Image12->setToolTip(QStringLiteral("关闭"));
     connect(Image12, &ImageArea::entered, this, [this] { Pictures::show(Image12, QStringLiteral("guan.png")); });
     connect(Image12, &ImageArea::left, this, [this] { Pictures::clear(Image12); });
-    connect(Image12, &ImageArea::clicked, this, &Tmain::exitArea);
+    connect(Image12, &ImageArea::clicked, this, &MainWindow::exitArea);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -138,7 +139,7 @@ void Tmain::buildControls()
     Panel3->setPalette(pal);
 }
 
-ImageArea* Tmain::button(int n) const
+ImageArea* MainWindow::button(int n) const
 {
     for (const ButtonSpec& b : kButtons)
         if (b.n == n)
@@ -146,7 +147,7 @@ ImageArea* Tmain::button(int n) const
     return nullptr;
 }
 
-void Tmain::hoverEnter(int n)
+void MainWindow::hoverEnter(int n)
 {
     if (anniu != n && anniu1 == 0) {
         anniu1 = 1;
@@ -154,14 +155,14 @@ void Tmain::hoverEnter(int n)
     }
 }
 
-void Tmain::hoverLeave(int n)
+void MainWindow::hoverLeave(int n)
 {
     anniu1 = 0;
     if (anniu != n)
         Pictures::show(button(n), triple(n).normal());
 }
 
-bool Tmain::refuseWhileQuestionOpen()
+bool MainWindow::refuseWhileQuestionOpen()
 {
     if (ctbh != 0)
         return false;
@@ -169,7 +170,7 @@ bool Tmain::refuseWhileQuestionOpen()
     return true;
 }
 
-ModuleForm* Tmain::moduleForm(int n) const
+ModuleForm* MainWindow::moduleForm(int n) const
 {
     switch (n) {
     case 1: return Forms::xxjh;
@@ -180,7 +181,7 @@ ModuleForm* Tmain::moduleForm(int n) const
     }
 }
 
-void Tmain::moduleButton(int n)
+void MainWindow::moduleButton(int n)
 {
     if (refuseWhileQuestionOpen())
         return;
@@ -192,7 +193,7 @@ void Tmain::moduleButton(int n)
         placeModule(form);
 }
 
-void Tmain::guidedPractice()
+void MainWindow::guidedPractice()
 {
     if (refuseWhileQuestionOpen())
         return;
@@ -202,26 +203,26 @@ void Tmain::guidedPractice()
     Pictures::show(button(3), triple(3).selected());
     repaint();
     // The browser of an earlier press stays beneath, unreferenced.
-    auto* browser = new Tsbsjx();
+    auto* browser = new ChapterBrowser();
     sbsjx = browser;
     xs = 2;
     Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
     placeModule(browser);
 }
 
-void Tmain::updateButton()
+void MainWindow::updateButton()
 {
     if (refuseWhileQuestionOpen())
         return;
     // The online update check follows in a later release of the trainer.
 }
 
-void Tmain::placeModule(ModuleForm* form)
+void MainWindow::placeModule(ModuleForm* form)
 {
     form->showInPanel(Panel3);
 }
 
-void Tmain::exitArea()
+void MainWindow::exitArea()
 {
     if (refuseWhileQuestionOpen())
         return;
@@ -229,14 +230,14 @@ void Tmain::exitArea()
         qApp->quit();
 }
 
-void Tmain::republishPracticePosition()
+void MainWindow::republishPracticePosition()
 {
     if (!sbs)
         return;
     QuestionHost::publishPracticePosition(sbs->query(), x() + sbs->Panel2->x() + 9, y() + 108);
 }
 
-void Tmain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_firstShowDone) {
@@ -245,7 +246,7 @@ void Tmain::showEvent(QShowEvent* event)
     }
 }
 
-void Tmain::firstShow()
+void MainWindow::firstShow()
 {
     ctbh = 1;
     f6 = 0;
@@ -261,7 +262,7 @@ void Tmain::firstShow()
     emit firstShown();
 }
 
-void Tmain::startupPass()
+void MainWindow::startupPass()
 {
     // Window ids left over from an earlier run are stale.
     m_connection.open();
@@ -278,7 +279,7 @@ void Tmain::startupPass()
     m_connection.close();
 }
 
-void Tmain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     platform::hotKeys().release(HotKeyId);
     event->accept();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
@@ -14,11 +14,11 @@ class ModuleForm;
 
 // The main window: a borderless frame whose background draws its title bar,
 // six picture buttons that switch modules, and the module panel Panel3.
-class Tmain : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Tmain(QWidget* parent = nullptr);
-    ~Tmain() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     int HotKeyId = 0;  // identifier of the Alt+F4 hot key
     int anniu = 0;     // selected button: 0 none, 1 study plan, 2 classroom, 3 guided practice, 5 mock exam, 7 guide
@@ -28,8 +28,8 @@ public:
     int f6 = 0;        // 1 while the practice player is shown
 
     QWidget* Panel3 = nullptr;       // module panel
-    QPointer<Tsbsjx> sbsjx;          // chapter browser of the last guided-practice press
-    QPointer<Tsbs> sbs;              // practice player while it exists
+    QPointer<ChapterBrowser> sbsjx;          // chapter browser of the last guided-practice press
+    QPointer<PracticePlayer> sbs;              // practice player while it exists
 
     // The button actions, also used by other forms.
     void moduleButton(int n);        // 1, 2, 5, 7

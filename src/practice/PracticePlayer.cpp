@@ -1,15 +1,14 @@
 #include "practice/PracticePlayer.h"
 
-#include "app/Application.h"
+#include "ui/Errors.h"
 #include "app/Forms.h"
-#include "app/ImageArea.h"
+#include "ui/ImageArea.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
-#include "bank/QuestionHost.h"
+#include "ui/Pictures.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
-#include "platform/Platform.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/PracticeLook.h"
 #include "practice/QuestionPad.h"
 
@@ -50,7 +49,7 @@ QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
 }
 }  // namespace
 
-Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
+PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
 {
     setObjectName(QStringLiteral("sbs"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,7 +67,7 @@ Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(bro
         Forms::main->sbs = this;
 
     m_connection.useBank();
-    OrvantaApplication::reported([this] {
+    Errors::reported([this] {
         m_connection.open();
         // Where the question programs are to stand on the screen.
         if (Forms::main)
@@ -76,9 +75,9 @@ Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(bro
     });
 }
 
-Tsbs::~Tsbs() = default;
+PracticePlayer::~PracticePlayer() = default;
 
-void Tsbs::buildControls()
+void PracticePlayer::buildControls()
 {
     // Waiting banner first: the host panel covers it except while a question is opened.
     Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
@@ -153,21 +152,21 @@ void Tsbs::buildControls()
     ComboBox1->setGeometry(88, 10, 126, 24);
     ComboBox1->setFont(PracticeLook::tahoma(13));
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
-    connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
+    connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::ChooseInputMethod);
     BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
     BitBtn2 = PracticeLook::barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
     BitBtn3 = PracticeLook::barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
     BitBtn4 = PracticeLook::barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tsbs::ShowQuestionPad);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tsbs::PreviousQuestion);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tsbs::NextQuestion);
-    connect(BitBtn4, &QPushButton::clicked, this, &Tsbs::StopPractice);
+    connect(BitBtn1, &QPushButton::clicked, this, &PracticePlayer::ShowQuestionPad);
+    connect(BitBtn2, &QPushButton::clicked, this, &PracticePlayer::PreviousQuestion);
+    connect(BitBtn3, &QPushButton::clicked, this, &PracticePlayer::NextQuestion);
+    connect(BitBtn4, &QPushButton::clicked, this, &PracticePlayer::StopPractice);
 
     Label2->raise();
     Label4->raise();
     Panel3->raise();
 
-    OrvantaApplication::reported([=, this] {
+    Errors::reported([=, this] {
         Pictures::show(side, QStringLiteral("sbs_side.jpg"));
         Pictures::show(title, QStringLiteral("sbs_title.jpg"));
         Pictures::show(strip, QStringLiteral("sbs_strip.jpg"));
@@ -177,9 +176,9 @@ void Tsbs::buildControls()
     });
 }
 
-bool Tsbs::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool PracticePlayer::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
 
-QList<Tsbs::Row> Tsbs::readPaper()
+QList<PracticePlayer::Row> PracticePlayer::readPaper()
 {
     if (wrongQuestionMode())
         m_query.setSql(QStringLiteral("select * from sbsti where (xz='1') and (fw='1') order by id"));
@@ -197,17 +196,17 @@ QList<Tsbs::Row> Tsbs::readPaper()
     return rows;
 }
 
-void Tsbs::formShow() { StartPractice(); }
+void PracticePlayer::formShow() { StartPractice(); }
 
-void Tsbs::formClose()
+void PracticePlayer::formClose()
 {
     if (Forms::main)
         Forms::main->f6 = 0;
 }
 
-void Tsbs::StartPractice()
+void PracticePlayer::StartPractice()
 {
-    Tmain* main = Forms::main;
+    MainWindow* main = Forms::main;
     main->f6 = 1;
     main->ctbh = 0;
     dd = 1;
@@ -237,7 +236,7 @@ void Tsbs::StartPractice()
     Panel2->show();
 }
 
-void Tsbs::endEmptyPractice()
+void PracticePlayer::endEmptyPractice()
 {
     // Nothing to open: say so and give the browser back.
     notice(wrongQuestionMode() ? kNoWrongQuestions : kEmptyChapter);
@@ -245,12 +244,12 @@ void Tsbs::endEmptyPractice()
     close();
 }
 
-void Tsbs::showRequirement(const QString& requirement)
+void PracticePlayer::showRequirement(const QString& requirement)
 {
     RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + requirement);
 }
 
-void Tsbs::showPosition()
+void PracticePlayer::showPosition()
 {
     const QList<Row> paper = readPaper();
     int position = 0;
@@ -261,16 +260,16 @@ void Tsbs::showPosition()
                     + QStringLiteral("题/共") + QString::number(paper.size()) + QStringLiteral("题"));
 }
 
-void Tsbs::notice(const QString& text)
+void PracticePlayer::notice(const QString& text)
 {
     // Over the host panel, wherever the main window stands.
     Forms::tits->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
 }
 
-void Tsbs::PreviousQuestion() { navigate(false); }
-void Tsbs::NextQuestion() { navigate(true); }
+void PracticePlayer::PreviousQuestion() { navigate(false); }
+void PracticePlayer::NextQuestion() { navigate(true); }
 
-bool Tsbs::findNeighbour(bool forward, QString* requirement)
+bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
 {
     if (wrongQuestionMode()) {
         const QList<Row> paper = readPaper();
@@ -313,7 +312,7 @@ bool Tsbs::findNeighbour(bool forward, QString* requirement)
     return found;
 }
 
-void Tsbs::navigate(bool forward)
+void PracticePlayer::navigate(bool forward)
 {
     QuestionHost::IdleGuard idle(dd);
     if (!idle)
@@ -334,7 +333,7 @@ void Tsbs::navigate(bool forward)
     showRequirement(requirement);
 }
 
-void Tsbs::ShowQuestionPad()
+void PracticePlayer::ShowQuestionPad()
 {
     Panel3->show();
     Panel3->raise();
@@ -350,7 +349,7 @@ void Tsbs::ShowQuestionPad()
     recolourPad();
 }
 
-void Tsbs::recolourPad()
+void PracticePlayer::recolourPad()
 {
     QList<QuestionPad::State> states;
     for (const Row& r : readPaper())
@@ -359,7 +358,7 @@ void Tsbs::recolourPad()
     QuestionPad::recolour(Panel3, states);
 }
 
-void Tsbs::ChooseFromPad(int n)
+void PracticePlayer::ChooseFromPad(int n)
 {
     BitBtn2->setEnabled(true);
     BitBtn3->setEnabled(true);
@@ -391,14 +390,14 @@ void Tsbs::ChooseFromPad(int n)
     showRequirement(requirement);
 }
 
-void Tsbs::StopPractice()
+void PracticePlayer::StopPractice()
 {
     if (dd != 1)
         return;
     // The player goes whatever the bank says on the way.
     OnExit leave([this] { close(); });
     m_host->CloseQuestionProgram();
-    Tmain* main = Forms::main;
+    MainWindow* main = Forms::main;
     main->ctbh = 1;
     if (wrongQuestionMode()) {
         if (m_browser)
@@ -411,7 +410,7 @@ void Tsbs::StopPractice()
     }
 }
 
-void Tsbs::ChooseInputMethod(const QString& name)
+void PracticePlayer::ChooseInputMethod(const QString& name)
 {
     QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
 }

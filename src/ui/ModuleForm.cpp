@@ -1,0 +1,39 @@
+#include "ui/ModuleForm.h"
+
+#include <QCloseEvent>
+
+ModuleForm::ModuleForm(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void ModuleForm::showInPanel(QWidget* panel)
+{
+    if (parentWidget() != panel) {
+        const bool wasHidden = isHidden();
+        setParent(panel);
+        if (!wasHidden)
+            hide();
+    }
+    move(0, 0);
+    const bool becomesVisible = isHidden();
+    show();
+    raise();
+    if (becomesVisible)
+        formShow();
+}
+
+void ModuleForm::setVisible(bool visible)
+{
+    if (visible && !m_built) {
+        m_built = true;
+        build();
+    }
+    QWidget::setVisible(visible);
+}
+
+void ModuleForm::closeEvent(QCloseEvent* event)
+{
+    formClose();
+    event->accept();
+}
