@@ -17,7 +17,6 @@
 #include "platform/ShellOpen.h"
 #include "practice/ChapterBrowser.h"
 #include "ui/NoticeBox.h"
-#include "practice/PracticePlayer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,10 +53,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     setFixedSize(1020, 758);
 
     // Alt+F4 is taken for the whole desktop while the trainer runs.
-    HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
-    platform::hotKeys().grabAltF4(HotKeyId);
-    anniu = 0;
-    anniu1 = 0;
+    hotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
+    platform::hotKeys().grabAltF4(hotKeyId);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 512, screen.height() / 2 - 384);
@@ -70,7 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
 MainWindow::~MainWindow()
 {
     // The grab belongs to this window; it must not outlive it.
-    platform::hotKeys().release(HotKeyId);
+    platform::hotKeys().release(hotKeyId);
 }
 
 void MainWindow::buildControls()
@@ -80,8 +77,8 @@ void MainWindow::buildControls()
     imgTitle->setGeometry(0, 0, 1020, 758);
     Errors::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
     new WindowDrag(this, imgTitle, [this] {
-        if (f6 == 1)
-            republishPracticePosition();
+        if (m_positionRewrite)
+            m_positionRewrite();
     });
 
     for (const ButtonSpec& b : kButtons) {
@@ -149,24 +146,24 @@ ImageArea* MainWindow::button(int n) const
 
 void MainWindow::hoverEnter(int n)
 {
-    if (anniu != n && anniu1 == 0) {
-        anniu1 = 1;
+    if (selectedButton != n && !hoverShown) {
+        hoverShown = true;
         Pictures::show(button(n), triple(n).hover());
     }
 }
 
 void MainWindow::hoverLeave(int n)
 {
-    anniu1 = 0;
-    if (anniu != n)
+    hoverShown = false;
+    if (selectedButton != n)
         Pictures::show(button(n), triple(n).normal());
 }
 
 bool MainWindow::refuseWhileQuestionOpen()
 {
-    if (ctbh != 0)
+    if (questionState != QuestionState::Open)
         return false;
-    Forms::tits->showNotice(kQuestionOpen);
+    NoticeBox::instance()->showNotice(kQuestionOpen);
     return true;
 }
 
@@ -185,29 +182,29 @@ void MainWindow::moduleButton(int n)
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = n;
+    selectedButton = n;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(n), triple(n).selected());
     if (ModuleForm* form = moduleForm(n))
-        placeModule(form);
+        showModule(form);
 }
 
 void MainWindow::guidedPractice()
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = 3;
+    selectedButton = 3;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(3), triple(3).selected());
     repaint();
     // The browser of an earlier press stays beneath, unreferenced.
     auto* browser = new ChapterBrowser();
-    sbsjx = browser;
-    xs = 2;
+    chapterBrowser = browser;
+    mode = PracticeMode::Chapters;
     Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
-    placeModule(browser);
+    showModule(browser);
 }
 
 void MainWindow::updateButton()
@@ -217,7 +214,7 @@ void MainWindow::updateButton()
     // The online update check follows in a later release of the trainer.
 }
 
-void MainWindow::placeModule(ModuleForm* form)
+void MainWindow::showModule(ModuleForm* form)
 {
     form->showInPanel(Panel3);
 }
@@ -228,13 +225,6 @@ void MainWindow::exitArea()
         return;
     if (MessageBox::exec(Forms::tcrj) == QDialog::Accepted)
         qApp->quit();
-}
-
-void MainWindow::republishPracticePosition()
-{
-    if (!sbs)
-        return;
-    QuestionHost::publishPracticePosition(sbs->query(), x() + sbs->Panel2->x() + 9, y() + 108);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -248,9 +238,9 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::firstShow()
 {
-    ctbh = 1;
-    f6 = 0;
-    xs = 1;
+    questionState = QuestionState::None;
+    m_positionRewrite = {};
+    mode = PracticeMode::NotYet;
     bool passed = true;
     try {
         startupPass();
@@ -281,7 +271,7 @@ void MainWindow::startupPass()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    platform::hotKeys().release(HotKeyId);
+    platform::hotKeys().release(hotKeyId);
     event->accept();
     qApp->quit();
 }

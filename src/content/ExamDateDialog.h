@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/BuiltOnShow.h"
+#include "ui/LongLived.h"
 
 #include <QDateTime>
 
@@ -8,7 +9,7 @@ class QPushButton;
 
 // The exam date dialog "设置考试时间": a month calendar, "确定" and "取消".
 // Created once at start; its caller turns the chosen date into days left.
-class ExamDateDialog : public LazyDialog {
+class ExamDateDialog : public LazyDialog, public LongLived<ExamDateDialog> {
     Q_OBJECT
 public:
     explicit ExamDateDialog(QWidget* parent = nullptr);

@@ -1,8 +1,7 @@
 #include "content/StudyPlan.h"
 
 #include "ui/Errors.h"
-#include "app/Forms.h"
-#include "app/MainWindow.h"
+#include "ui/ModuleHost.h"
 #include "ui/MessageBox.h"
 #include "content/ContentLook.h"
 #include "ui/ContentPage.h"
@@ -233,11 +232,12 @@ void StudyPlan::reopenChapter()
 
 void StudyPlan::setExamDate()
 {
-    if (!Forms::szsj)
+    ExamDateDialog* dialog = ExamDateDialog::instance();
+    if (!dialog)
         return;
-    MessageBox::exec(Forms::szsj);
+    MessageBox::exec(dialog);
     // Counted once here and stored; the shown number changes only when the date is set again.
-    const int count = ExamDateDialog::daysLeft(Forms::szsj->kssj, ExamDateDialog::toDays(now()));
+    const int count = ExamDateDialog::daysLeft(dialog->kssj, ExamDateDialog::toDays(now()));
     Label2->setText(QString::number(count));
     m_query.setSql(QStringLiteral("select * from rq"));
     m_query.activate();
@@ -250,6 +250,6 @@ void StudyPlan::setExamDate()
 
 void StudyPlan::enterPractice()
 {
-    if (Forms::main)
-        Forms::main->guidedPractice();
+    if (ModuleHost* host = ModuleHost::instance())
+        host->openGuidedPractice();
 }

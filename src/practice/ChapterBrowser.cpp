@@ -1,9 +1,8 @@
 #include "practice/ChapterBrowser.h"
 
 #include "ui/Errors.h"
-#include "app/Forms.h"
 #include "ui/ImageArea.h"
-#include "app/MainWindow.h"
+#include "ui/ModuleHost.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 #include "bank/Settings.h"
@@ -159,7 +158,10 @@ void ChapterBrowser::buildControls()
     Label2->raise();
 }
 
-bool ChapterBrowser::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool ChapterBrowser::wrongQuestionMode() const
+{
+    return ModuleHost::instance() && ModuleHost::instance()->practiceMode() == ModuleHost::PracticeMode::WrongQuestions;
+}
 
 QString ChapterBrowser::chapterTitle() const
 {
@@ -312,8 +314,9 @@ void ChapterBrowser::BeginPractice()
     }
 
     // Created in the module panel itself: its host panel becomes a native window there.
-    auto* player = new PracticePlayer(this, Forms::main->Panel3);
-    Forms::main->placeModule(player);
+    ModuleHost* host = ModuleHost::instance();
+    auto* player = new PracticePlayer(this, host->modulePanel());
+    host->showModule(player);
 }
 
 void ChapterBrowser::setCheckBoxes(bool on)
@@ -369,8 +372,9 @@ void ChapterBrowser::questionListDoubleClicked()
 
 void ChapterBrowser::chooseQuestions()
 {
-    Forms::xzlxt->setBrowser(this);
-    MessageBox::exec(Forms::xzlxt);
+    QuestionChooser* chooser = QuestionChooser::instance();
+    chooser->setBrowser(this);
+    MessageBox::exec(chooser);
 }
 
 void ChapterBrowser::releaseNews()

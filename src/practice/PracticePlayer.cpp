@@ -1,9 +1,9 @@
 #include "practice/PracticePlayer.h"
 
 #include "ui/Errors.h"
-#include "app/Forms.h"
 #include "ui/ImageArea.h"
-#include "app/MainWindow.h"
+#include "ui/ModuleHost.h"
+#include "ui/NoticeBox.h"
 #include "ui/Pictures.h"
 #include "host/QuestionHost.h"
 #include "bank/Settings.h"
@@ -63,15 +63,12 @@ PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : Modul
     }
     buildControls();
     m_host = new QuestionHost(Panel2, m_connection, this);
-    if (Forms::main)
-        Forms::main->sbs = this;
 
     m_connection.useBank();
     Errors::reported([this] {
         m_connection.open();
         // Where the question programs are to stand on the screen.
-        if (Forms::main)
-            QuestionHost::publishPracticePosition(m_query, Forms::main->x() + Panel2->x() + 9, Forms::main->y() + 108);
+        publishPosition();
     });
 }
 
@@ -176,7 +173,16 @@ void PracticePlayer::buildControls()
     });
 }
 
-bool PracticePlayer::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool PracticePlayer::wrongQuestionMode() const
+{
+    return ModuleHost::instance() && ModuleHost::instance()->practiceMode() == ModuleHost::PracticeMode::WrongQuestions;
+}
+
+void PracticePlayer::publishPosition()
+{
+    if (ModuleHost* host = ModuleHost::instance())
+        QuestionHost::publishPracticePosition(m_query, host->windowOrigin().x() + Panel2->x() + 9, host->windowOrigin().y() + 108);
+}
 
 QList<PracticePlayer::Row> PracticePlayer::readPaper()
 {
@@ -200,15 +206,19 @@ void PracticePlayer::formShow() { StartPractice(); }
 
 void PracticePlayer::formClose()
 {
-    if (Forms::main)
-        Forms::main->f6 = 0;
+    if (ModuleHost* host = ModuleHost::instance())
+        host->setPositionRewrite({});
 }
 
 void PracticePlayer::StartPractice()
 {
-    MainWindow* main = Forms::main;
-    main->f6 = 1;
-    main->ctbh = 0;
+    ModuleHost* host = ModuleHost::instance();
+    // The question programs stand where the panel is, also after the main window has moved.
+    host->setPositionRewrite([self = QPointer<PracticePlayer>(this)] {
+        if (self)
+            self->publishPosition();
+    });
+    host->setQuestionOpen(true);
     dd = 1;
     Label5->setText(m_title);
 
@@ -240,7 +250,7 @@ void PracticePlayer::endEmptyPractice()
 {
     // Nothing to open: say so and give the browser back.
     notice(wrongQuestionMode() ? kNoWrongQuestions : kEmptyChapter);
-    Forms::main->ctbh = 1;
+    ModuleHost::instance()->setQuestionOpen(false);
     close();
 }
 
@@ -263,7 +273,7 @@ void PracticePlayer::showPosition()
 void PracticePlayer::notice(const QString& text)
 {
     // Over the host panel, wherever the main window stands.
-    Forms::tits->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
+    NoticeBox::instance()->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
 }
 
 void PracticePlayer::PreviousQuestion() { navigate(false); }
@@ -397,12 +407,12 @@ void PracticePlayer::StopPractice()
     // The player goes whatever the bank says on the way.
     OnExit leave([this] { close(); });
     m_host->CloseQuestionProgram();
-    MainWindow* main = Forms::main;
-    main->ctbh = 1;
+    ModuleHost* host = ModuleHost::instance();
+    host->setQuestionOpen(false);
     if (wrongQuestionMode()) {
         if (m_browser)
             m_browser->close();
-        main->xs = 8;
+        host->setPracticeMode(ModuleHost::PracticeMode::WrongQuestionsEnded);
     } else if (m_browser) {
         m_browser->setCheckBoxes(false);
         m_browser->ListView1->clear();

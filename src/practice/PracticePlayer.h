@@ -37,7 +37,8 @@ public:
     void StopPractice();        // 停  止
     void ChooseInputMethod(const QString& name);
 
-    bool wrongQuestionMode() const;   // the main window's xs is 4
+    bool wrongQuestionMode() const;   // practice entered on the wrong questions (xs = 4)
+    void publishPosition();           // where the question programs are to stand (jl)
 
     int js = 0;      // th of the current question
     int jsti = 0;    // chapter practice: th of the neighbour found by the last 上一题/下一题

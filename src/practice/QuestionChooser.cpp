@@ -1,7 +1,5 @@
 #include "practice/QuestionChooser.h"
 
-#include "app/Forms.h"
-#include "app/MainWindow.h"
 #include "practice/ChapterBrowser.h"
 #include "practice/PracticeLook.h"
 
@@ -58,9 +56,7 @@ void QuestionChooser::build()
 
 ChapterBrowser* QuestionChooser::browser() const
 {
-    if (m_browser)
-        return m_browser;
-    return Forms::main ? Forms::main->sbsjx.data() : nullptr;
+    return m_browser;
 }
 
 void QuestionChooser::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/BuiltOnShow.h"
+#include "ui/LongLived.h"
 #include <QPointer>
 
 class QPushButton;
@@ -8,7 +9,7 @@ class ChapterBrowser;
 
 // The question chooser of guided practice: the browser's question list with
 // check boxes; its "开始练习" hands the ticks to the browser and starts practice.
-class QuestionChooser : public LazyDialog {
+class QuestionChooser : public LazyDialog, public LongLived<QuestionChooser> {
     Q_OBJECT
 public:
     explicit QuestionChooser(QWidget* parent = nullptr);

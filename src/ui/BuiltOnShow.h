@@ -1,25 +1,27 @@
 #pragma once
 #include <QDialog>
+#include <QWidget>
 
-// A dialog that builds its controls when first shown. The message-box layer
-// asks for them before a test answers the dialog without showing it.
+// Forms and dialogs created at start are mostly shown much later or never:
+// they build their controls (build()) just before their first showing. The
+// message-box layer asks for them too, before a test answers a dialog
+// without showing it.
 class BuiltOnShow {
 public:
     virtual ~BuiltOnShow() = default;
     virtual void ensureBuilt() = 0;
 };
 
-// The long-lived dialogs are created at start and most are shown much later
-// or never: they build their controls (build()) just before the first showing.
-class LazyDialog : public QDialog, public BuiltOnShow {
+template <typename Base>
+class BuiltOnFirstShow : public Base, public BuiltOnShow {
 public:
-    using QDialog::QDialog;
+    using Base::Base;
 
     void setVisible(bool visible) override
     {
         if (visible)
             ensureBuilt();
-        QDialog::setVisible(visible);
+        Base::setVisible(visible);
     }
     void ensureBuilt() override
     {
@@ -30,8 +32,10 @@ public:
     }
 
 protected:
-    virtual void build() = 0;
+    virtual void build() {}
 
 private:
     bool m_built = false;
 };
+
+using LazyDialog = BuiltOnFirstShow<QDialog>;

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-ModuleForm::ModuleForm(QWidget* parent) : QWidget(parent)
+ModuleForm::ModuleForm(QWidget* parent) : BuiltOnFirstShow<QWidget>(parent)
 {
     setAutoFillBackground(true);
 }
@@ -21,15 +21,6 @@ void ModuleForm::showInPanel(QWidget* panel)
     raise();
     if (becomesVisible)
         formShow();
-}
-
-void ModuleForm::setVisible(bool visible)
-{
-    if (visible && !m_built) {
-        m_built = true;
-        build();
-    }
-    QWidget::setVisible(visible);
 }
 
 void ModuleForm::closeEvent(QCloseEvent* event)

@@ -1,12 +1,13 @@
 #pragma once
 #include "ui/BuiltOnShow.h"
+#include "ui/LongLived.h"
 
 class QLabel;
 class QPushButton;
 
 // The notice box: one line of text and "确定", used wherever the learner is
 // refused something or told where a paper ends.
-class NoticeBox : public LazyDialog {
+class NoticeBox : public LazyDialog, public LongLived<NoticeBox> {
     Q_OBJECT
 public:
     explicit NoticeBox(QWidget* parent = nullptr);

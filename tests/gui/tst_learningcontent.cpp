@@ -396,17 +396,17 @@ private slots:
         QCOMPARE(shownIds(Forms::xxjh->WebBrowser1), QStringLiteral("x5"));
 
         // "进入手把手" is the main window's guided-practice button, guard included.
-        main->ctbh = 0;
+        main->setQuestionOpen(true);
         MessageBox::clearShown();
         QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
         QVERIFY(MessageBox::shown().contains(QStringLiteral("请您关闭正在做的题!")));
-        QCOMPARE(main->anniu, 1);
-        main->ctbh = 1;
-        QPointer<ChapterBrowser> before = main->sbsjx;
+        QCOMPARE(main->selectedButton, 1);
+        main->setQuestionOpen(false);
+        QPointer<ChapterBrowser> before = main->chapterBrowser;
         QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
-        QCOMPARE(main->anniu, 3);
-        QCOMPARE(main->xs, 2);
-        QVERIFY(main->sbsjx && main->sbsjx != before);
+        QCOMPARE(main->selectedButton, 3);
+        QCOMPARE(main->mode, ModuleHost::PracticeMode::Chapters);
+        QVERIFY(main->chapterBrowser && main->chapterBrowser != before);
 
         // The plan's date dialog is the long-lived one.
         answerDateDialog(ConfirmCalendar, 0, 0);

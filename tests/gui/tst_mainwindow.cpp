@@ -93,13 +93,13 @@ private slots:
 
     void startsWithGuidedPractice()
     {
-        QCOMPARE(m->anniu, 3);
-        QCOMPARE(m->xs, 2);
-        QCOMPARE(m->ctbh, 1);
-        QVERIFY(m->sbsjx);
-        QCOMPARE(topModule(), m->sbsjx.data());
+        QCOMPARE(m->selectedButton, 3);
+        QCOMPARE(m->mode, ModuleHost::PracticeMode::Chapters);
+        QCOMPARE(m->questionState, MainWindow::QuestionState::None);
+        QVERIFY(m->chapterBrowser);
+        QCOMPARE(topModule(), m->chapterBrowser.data());
         QCOMPARE(picture(b(3)), QStringLiteral("手把手教学1.png"));
-        QCOMPARE(picture(m->sbsjx->Image2), QStringLiteral("shoubashou.jpg"));
+        QCOMPARE(picture(m->chapterBrowser->Image2), QStringLiteral("shoubashou.jpg"));
         QCOMPARE(m->size(), QSize(1020, 758));
         QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
     }
@@ -140,7 +140,7 @@ private slots:
             const auto parts = exp.split(QLatin1Char('='));
             QCOMPARE(picture(b(parts[0].toInt())), parts[1]);
         }
-        QCOMPARE(m->anniu1, hover);
+        QCOMPARE(m->hoverShown, hover == 1);
     }
 
     void moduleButtonsRaiseForms_data()
@@ -155,11 +155,11 @@ private slots:
     {
         QFETCH(int, n);
         QTest::mouseClick(b(n), Qt::LeftButton);
-        QCOMPARE(m->anniu, n);
+        QCOMPARE(m->selectedButton, n);
         QWidget* top = topModule();
-        QVERIFY(top && top != m->sbsjx.data());
+        QVERIFY(top && top != m->chapterBrowser.data());
         QCOMPARE(top->pos(), QPoint(0, 0));
-        QVERIFY(m->sbsjx->isVisible());  // stacked, not hidden
+        QVERIFY(m->chapterBrowser->isVisible());  // stacked, not hidden
         for (int other : {1, 2, 3, 5, 7})
             if (other != n)
                 QVERIFY(!picture(b(other)).endsWith(QStringLiteral("1.png")));
@@ -170,13 +170,13 @@ private slots:
     {
         CountingForm a;
         CountingForm other;
-        m->placeModule(&a);
-        m->placeModule(&a);
-        m->placeModule(&other);
-        m->placeModule(&a);
+        m->showModule(&a);
+        m->showModule(&a);
+        m->showModule(&other);
+        m->showModule(&a);
         QCOMPARE(a.shows, 1);
         a.close();
-        m->placeModule(&a);
+        m->showModule(&a);
         QCOMPARE(a.shows, 2);
         a.setParent(nullptr);
         other.setParent(nullptr);
@@ -184,13 +184,13 @@ private slots:
 
     void guidedPracticeGivesFreshBrowser()
     {
-        QPointer<ChapterBrowser> first = m->sbsjx;
-        m->xs = 4;
+        QPointer<ChapterBrowser> first = m->chapterBrowser;
+        m->mode = ModuleHost::PracticeMode::WrongQuestions;
         QTest::mouseClick(b(3), Qt::LeftButton);
-        QVERIFY(m->sbsjx && m->sbsjx != first);
-        QCOMPARE(m->xs, 2);
+        QVERIFY(m->chapterBrowser && m->chapterBrowser != first);
+        QCOMPARE(m->mode, ModuleHost::PracticeMode::Chapters);
         QVERIFY(first);  // kept beneath, unreferenced
-        QCOMPARE(topModule(), m->sbsjx.data());
+        QCOMPARE(topModule(), m->chapterBrowser.data());
     }
 
     void guardWhileQuestionOpen_data()
@@ -205,17 +205,17 @@ private slots:
     void guardWhileQuestionOpen()
     {
         QFETCH(int, n);
-        m->ctbh = 0;
+        m->setQuestionOpen(true);
         QWidget* before = topModule();
-        QPointer<ChapterBrowser> browser = m->sbsjx;
-        const int anniu = m->anniu;
+        QPointer<ChapterBrowser> browser = m->chapterBrowser;
+        const int selected = m->selectedButton;
         QWidget* target = n == 12 ? static_cast<QWidget*>(m->findChild<ImageArea*>(QStringLiteral("Image12"))) : b(n);
         MessageBox::clearShown();
         QTest::mouseClick(target, Qt::LeftButton);
         QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("请您关闭正在做的题!")});
-        QCOMPARE(m->anniu, anniu);
+        QCOMPARE(m->selectedButton, selected);
         QCOMPARE(topModule(), before);
-        QCOMPARE(m->sbsjx, browser);
+        QCOMPARE(m->chapterBrowser, browser);
         QCOMPARE(picture(b(3)), QStringLiteral("手把手教学1.png"));
         if (n != 3 && n != 8 && n != 12) {
             QCOMPARE(picture(b(n)), triple(n) + QStringLiteral("1.png"));   // kept from the press
@@ -235,13 +235,13 @@ private slots:
             cancelled = d->result() == QDialog::Rejected;
             return d->result();
         });
-        const int anniu = m->anniu;
+        const int selected = m->selectedButton;
         QWidget* top = topModule();
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(exitBox);
         QVERIFY(cancelled);
         QVERIFY(m->isVisible());
-        QCOMPARE(m->anniu, anniu);
+        QCOMPARE(m->selectedButton, selected);
         QCOMPARE(topModule(), top);
     }
 

@@ -77,7 +77,7 @@ private slots:
         Forms::main->show();
         QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
         QCOMPARE(install.value(QStringLiteral("select count(*) from sbsti where jc<>''")), QStringLiteral("0"));
-        QCOMPARE(Forms::main->anniu, 3);
+        QCOMPARE(Forms::main->selectedButton, 3);
         QCOMPARE(visibleChildren(Forms::main->Panel3), 1);
     }
 
@@ -111,8 +111,8 @@ private slots:
         Forms::main->show();
         QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
         QTest::qWait(50);
-        QCOMPARE(Forms::main->anniu, 0);
-        QVERIFY(!Forms::main->sbsjx);
+        QCOMPARE(Forms::main->selectedButton, 0);
+        QVERIFY(!Forms::main->chapterBrowser);
         QCOMPARE(visibleChildren(Forms::main->Panel3), 0);
         QCOMPARE(MessageBox::shown().size(), errorBoxes);
         for (const QString& text : MessageBox::shown()) {

@@ -80,8 +80,8 @@ class TestPractice : public QObject {
     FakeInputMethods m_inputs;
 
     MainWindow* main() { return Forms::main; }
-    ChapterBrowser* browser() { return Forms::main->sbsjx; }
-    PracticePlayer* player() { return Forms::main->sbs; }
+    ChapterBrowser* browser() { return Forms::main->chapterBrowser; }
+    PracticePlayer* player() { return Forms::main->findChild<PracticePlayer*>(); }
     TestInstall& bank() { return *m_install; }
 
     QString one(const QString& sql, const QVariantList& params = {}) { return bank().value(sql, params); }
@@ -125,8 +125,8 @@ class TestPractice : public QObject {
     {
         click(browser()->BitBtn2);
         QVERIFY(player());
-        QCOMPARE(main()->ctbh, 0);
-        QCOMPARE(main()->f6, 1);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::Open);
+        QVERIFY(main()->practiceShown());
     }
     // The chooser answers with these rows ticked and its "开始练习".
     void chooseAndStart(const QList<int>& rows)
@@ -182,7 +182,7 @@ private slots:
         main()->show();
         QVERIFY(QTest::qWaitForWindowExposed(main()));
         QVERIFY(browser());
-        QCOMPARE(main()->xs, 2);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
     }
     void cleanup()
     {
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(p->host()->running());
         QVERIFY(p->host()->hwndnotepad != 0);
         QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->hwndnotepad));
-        QCOMPARE(main()->sbs.data(), p);
+        QVERIFY(main()->practiceShown());
         // The position row for the question programs.
         QCOMPARE(one("select jl from jl").toInt(), main()->x() + p->Panel2->x() + 9);
         QCOMPARE(one("select jl1 from jl").toInt(), main()->y() + 108);
@@ -419,10 +419,10 @@ private slots:
         QFETCH(int, step);
         if (xs == 4) {
             bank().exec("update sbsti set xz='1', fw='1' where list=?", {kChapter1});
-            main()->xs = 4;
+            main()->mode = ModuleHost::PracticeMode::WrongQuestions;
             auto* b = new ChapterBrowser();
-            main()->sbsjx = b;
-            main()->placeModule(b);
+            main()->chapterBrowser = b;
+            main()->showModule(b);
         }
         start();
         PracticePlayer* p = player();
@@ -490,8 +490,8 @@ private slots:
         const unsigned long window = p->host()->hwndnotepad;
         QVERIFY(window != 0);
         click(p->BitBtn4);   // 停  止
-        QCOMPARE(main()->ctbh, 1);
-        QCOMPARE(main()->f6, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
+        QVERIFY(!main()->practiceShown());
         QTRY_VERIFY(!player());
         QCOMPARE(one("select jc from sbsti where th='101'"), QString());
         ChapterBrowser* b = browser();
@@ -499,7 +499,7 @@ private slots:
         QVERIFY(!b->checkBoxes());
         QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
         QCOMPARE(b->ListView1->topLevelItem(0)->text(2), QStringLiteral("已完成"));
-        QCOMPARE(main()->xs, 2);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
         // The next practice is a fresh player.
         start();
         QCOMPARE(player()->bs, 1);
@@ -512,7 +512,7 @@ private slots:
         MessageBox::clearShown();
         for (int n : {1, 2, 5, 7, 8}) {
             click(main()->button(n));
-            QCOMPARE(main()->anniu, 3);
+            QCOMPARE(main()->selectedButton, 3);
         }
         click(main()->findChild<ImageArea*>(QStringLiteral("Image12")));   // close area
         QCOMPARE(notices(), QStringList(6, kBusy));
@@ -521,7 +521,7 @@ private slots:
         QVERIFY(top->isVisible());
         QCOMPARE(main()->Panel3->children().last(), top);
         QVERIFY(main()->isVisible());
-        QCOMPARE(main()->ctbh, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::Open);
     }
 
     void dragRepublishesOnlyWhilePlayerShown()
@@ -554,9 +554,9 @@ private slots:
         bank().exec("update sbsti set dqwz='2'");
         bank().exec("update sbsti set xz='1', fw='1', dqwz='2' where th in ('102','201')");
         bank().exec("update sbsti set xz='1', fw='', dqwz='2' where th='104'");
-        main()->xs = 4;
+        main()->mode = ModuleHost::PracticeMode::WrongQuestions;
         QPointer<ChapterBrowser> b = new ChapterBrowser();
-        main()->placeModule(b);
+        main()->showModule(b);
         QCOMPARE(b->ListBox1->count(), 1);
         QCOMPARE(b->ListBox1->item(0)->text(), QStringLiteral("错题练习"));
         QCOMPARE(listColumn(b->ListView1, 0), (QStringList{"102", "201"}));
@@ -590,8 +590,8 @@ private slots:
         QCOMPARE(p->js, 102);
 
         click(p->BitBtn4);
-        QCOMPARE(main()->xs, 8);
-        QCOMPARE(main()->ctbh, 1);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::WrongQuestionsEnded);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
         QTRY_VERIFY(!player());
         QTRY_VERIFY(!b);   // the browser of wrong-question practice is closed too
     }
@@ -617,8 +617,8 @@ private slots:
         MessageBox::clearShown();
         click(b->BitBtn2);
         QCOMPARE(notices(), QStringList{QStringLiteral("本章暂无题目，请选择其他章节。")});
-        QCOMPARE(main()->ctbh, 1);
-        QCOMPARE(main()->f6, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
+        QVERIFY(!main()->practiceShown());
         QTRY_VERIFY(!player());
         // The browser is usable again, and so is the main window.
         QVERIFY(b->isVisible());
