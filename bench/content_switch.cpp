@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "platform/InstallDir.h"
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     InstallDir::set(dir.path());
 
     Forms::createAll();
-    Tmain* main = Forms::main;
+    MainWindow* main = Forms::main;
     main->show();
         wait(300);
 

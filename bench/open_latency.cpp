@@ -5,11 +5,11 @@
 // "ratio: X.XX" (host over floor).
 #include "bank/Connection.h"
 #include "bank/Query.h"
-#include "bank/QuestionHost.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "platform/ChildProcess.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/ForeignWindows.h"
 
 #include <QApplication>
 #include <QDir>

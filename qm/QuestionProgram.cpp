@@ -4,7 +4,7 @@
 #include "QuestionWindow.h"
 #include "bank/BankError.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/InputMethods.h"
 
 #include <QCoreApplication>
 #include <QEvent>

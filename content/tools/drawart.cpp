@@ -1,7 +1,6 @@
 // Draws every picture of the installation folder:  drawart OUTDIR
 // The pictures land in OUTDIR/images/ under the names the forms load.
 // Everything is vector work with QPainter, so the sources stay readable text.
-#include "app/PixelFile.h"
 
 #include <QDir>
 #include <QFont>
@@ -83,27 +82,12 @@ void save(const QImage& img, const QString& name)
     bool ok;
     if (name.endsWith(QStringLiteral(".jpg")))
         ok = flattened(img).save(path, "JPG", 93);   // JPEG has no alpha
-    else if (name.endsWith(QStringLiteral(".pix")))
-        ok = PixelFile::write(flattened(img), path);   // drawn from the file as it is
     else if (name.startsWith(QStringLiteral("sbsjx_")))
-        // Opaque pictures of the first screen: no alpha and light compression,
-        // which decodes about twice as fast as JPEG.
-        ok = flattened(img).save(path, "PNG", 80);
+        ok = flattened(img).save(path, "PNG", 80);   // opaque, lightly compressed
     else
         ok = img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     if (!ok) {
         std::fprintf(stderr, "drawart: cannot write %s\n", qPrintable(path));
-        ++gFailures;
-    }
-}
-
-// The pictures of the first screen and its boxes also get a pixel copy, which
-// the trainer maps instead of decoding the picture file.
-void savePixelCopy(const QString& name)
-{
-    const QString path = gOutDir + QStringLiteral("/images/") + name;
-    if (!PixelFile::writeCopyOf(path)) {
-        std::fprintf(stderr, "drawart: cannot write the pixel copy of %s\n", qPrintable(path));
         ++gFailures;
     }
 }
@@ -1217,7 +1201,7 @@ void contactSheet(const QString& sheetPath)
     prepare(p);
     int x = 10, y = 10, rowH = 0;
     for (const QString& n : names) {
-        const QImage img = n.endsWith(QStringLiteral(".pix")) ? PixelFile::map(dir.filePath(n)) : QImage(dir.filePath(n));
+        const QImage img(dir.filePath(n));
         if (img.isNull())
             continue;
         const int w = std::max(img.width(), 90), h = img.height() + 16;
@@ -1244,7 +1228,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: drawart OUTDIR [--sheet SHEET.png | --pixel-copies NAME...]\n");
+        std::fprintf(stderr, "usage: drawart OUTDIR [--sheet SHEET.png]\n");
         return 2;
     }
     gOutDir = args.at(1);
@@ -1263,7 +1247,7 @@ int main(int argc, char** argv)
     }
 
     const QImage main = drawMain();
-    save(main, QStringLiteral("main.pix"));
+    save(main, QStringLiteral("main.jpg"));
     save(drawMinimiseHover(main), QStringLiteral("xiao.jpg"));
     save(drawCloseHover(main), QStringLiteral("guan.png"));
 
@@ -1287,8 +1271,8 @@ int main(int argc, char** argv)
     save(drawVersionDialog(), QStringLiteral("banben.png"));
     save(drawSplash(), QStringLiteral("jsct.jpg"));
 
-    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.pix"));
-    save(drawBrowserSide(), QStringLiteral("sbsjx_side.pix"));
+    save(drawBrowserBackground(), QStringLiteral("sbsjx_bg.png"));
+    save(drawBrowserSide(), QStringLiteral("sbsjx_side.png"));
     save(drawStrip(193, 27, QStringLiteral("题目要求"), Book, 13, false), QStringLiteral("sbsjx_strip.png"));
     save(drawPlayerSide(), QStringLiteral("sbs_side.jpg"));
     save(drawPlayerTitle(), QStringLiteral("sbs_title.jpg"));
@@ -1303,10 +1287,6 @@ int main(int argc, char** argv)
     save(drawModuleHead(QStringLiteral("网络课堂"), QStringLiteral("ONLINE CLASS"), PlayScreen), QStringLiteral("wlkt_head.jpg"));
     save(drawAppIcon(), QStringLiteral("orvanta.png"));
 
-    // drawart OUTDIR --pixel-copies NAME...: the pictures that also get one.
-    if (args.size() >= 3 && args.at(2) == QStringLiteral("--pixel-copies"))
-        for (const QString& name : args.mid(3))
-            savePixelCopy(name);
 
     return gFailures == 0 ? 0 : 1;
 }

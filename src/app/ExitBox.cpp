@@ -1,16 +1,16 @@
 #include "app/ExitBox.h"
 
-#include "app/Application.h"
-#include "app/ImageArea.h"
-#include "app/Pictures.h"
-#include "app/WindowDrag.h"
+#include "ui/Errors.h"
+#include "ui/ImageArea.h"
+#include "ui/Pictures.h"
+#include "ui/WindowDrag.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
-Ttcrj::Ttcrj(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+ExitBox::ExitBox(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("tcrj"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -21,13 +21,13 @@ Ttcrj::Ttcrj(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWin
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }
 
-void Ttcrj::build()
+void ExitBox::build()
 {
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 140);
     background->setScaledContents(true);
-    OrvantaApplication::reported([background] { Pictures::show(background, QStringLiteral("tcrj.png")); });
+    Errors::reported([background] { Pictures::show(background, QStringLiteral("tcrj.png")); });
 
     auto* strip = new ImageArea(this);
     strip->setObjectName(QStringLiteral("Image2"));

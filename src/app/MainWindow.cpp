@@ -1,23 +1,26 @@
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
+#include "ui/Errors.h"
 #include "app/ExitBox.h"
 #include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MessageBox.h"
-#include "app/ModuleForm.h"
-#include "app/WindowDrag.h"
-#include "bank/QuestionHost.h"
+#include "app/UpdateCheck.h"
+#include "app/VersionDialog.h"
+#include "ui/ImageArea.h"
+#include "ui/MessageBox.h"
+#include "ui/ModuleForm.h"
+#include "ui/WindowDrag.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "content/Classroom.h"
 #include "exam/ExamCatalogue.h"
-#include "platform/Platform.h"
+#include "platform/HotKey.h"
+#include "platform/ShellOpen.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
-#include "practice/PracticePlayer.h"
+#include "ui/NoticeBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -45,42 +48,47 @@ Pictures::Triple triple(int n)
 const QString kQuestionOpen = QStringLiteral("请您关闭正在做的题!");
 }  // namespace
 
-Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(1020, 758);
-    OrvantaApplication::setMainWindow(this);
 
     // Alt+F4 is taken for the whole desktop while the trainer runs.
-    HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
-    platform::hotKeys().grabAltF4(HotKeyId);
-    anniu = 0;
-    anniu1 = 0;
+    hotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
+    platform::hotKeys().grabAltF4(hotKeyId);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 512, screen.height() / 2 - 384);
 
     buildControls();
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
+
+    updateCheck = new UpdateCheck(this);
+    // Idle: no question program open and no exam (its screens are modal) running.
+    updateCheck->learnerIdle = [this] {
+        return questionState == QuestionState::None && !QApplication::activeModalWidget();
+    };
+    updateCheck->showVersionDialog = [this] { showVersionDialog(); };
+    updateCheck->showNotice = [](const QString& text) { NoticeBox::instance()->showNotice(text); };
 }
 
-Tmain::~Tmain()
+MainWindow::~MainWindow()
 {
     // The grab belongs to this window; it must not outlive it.
-    platform::hotKeys().release(HotKeyId);
+    platform::hotKeys().release(hotKeyId);
 }
 
-void Tmain::buildControls()
+void MainWindow::buildControls()
 {
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
-    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.pix")); });
+    Errors::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
     new WindowDrag(this, imgTitle, [this] {
-        if (f6 == 1)
-            republishPracticePosition();
+        if (m_positionRewrite)
+            m_positionRewrite();
     });
 
     for (const ButtonSpec& b : kButtons) {
@@ -89,18 +97,18 @@ void Tmain::buildControls()
         img->setGeometry(b.x, 30, 75, 75);
         img->setCursor(Qt::PointingHandCursor);
         const int n = b.n;
-        OrvantaApplication::reported([img, n] { Pictures::show(img, triple(n).normal()); });
+        Errors::reported([img, n] { Pictures::show(img, triple(n).normal()); });
         if (n == 8) {
             connect(img, &ImageArea::entered, this, [img] { Pictures::show(img, triple(8).hover()); });
             connect(img, &ImageArea::left, this, [img] { Pictures::show(img, triple(8).normal()); });
-            connect(img, &ImageArea::clicked, this, &Tmain::updateButton);
+            connect(img, &ImageArea::clicked, this, &MainWindow::updateButton);
             continue;
         }
         connect(img, &ImageArea::entered, this, [this, n] { hoverEnter(n); });
         connect(img, &ImageArea::left, this, [this, n] { hoverLeave(n); });
         connect(img, &ImageArea::pressed, this, [img, n] { Pictures::show(img, triple(n).selected()); });
         if (n == 3)
-            connect(img, &ImageArea::clicked, this, &Tmain::guidedPractice);
+            connect(img, &ImageArea::clicked, this, &MainWindow::guidedPractice);
         else
             connect(img, &ImageArea::clicked, this, [this, n] { moduleButton(n); });
     }
@@ -110,7 +118,7 @@ void Tmain::buildControls()
     Image4->setGeometry(767, 26, 234, 75);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("在线咨询"));
-    OrvantaApplication::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
+    Errors::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
     connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
 
     Image11 = new ImageArea(this);
@@ -127,7 +135,7 @@ void Tmain::buildControls()
     Image12->setToolTip(QStringLiteral("关闭"));
     connect(Image12, &ImageArea::entered, this, [this] { Pictures::show(Image12, QStringLiteral("guan.png")); });
     connect(Image12, &ImageArea::left, this, [this] { Pictures::clear(Image12); });
-    connect(Image12, &ImageArea::clicked, this, &Tmain::exitArea);
+    connect(Image12, &ImageArea::clicked, this, &MainWindow::exitArea);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -138,7 +146,7 @@ void Tmain::buildControls()
     Panel3->setPalette(pal);
 }
 
-ImageArea* Tmain::button(int n) const
+ImageArea* MainWindow::button(int n) const
 {
     for (const ButtonSpec& b : kButtons)
         if (b.n == n)
@@ -146,30 +154,30 @@ ImageArea* Tmain::button(int n) const
     return nullptr;
 }
 
-void Tmain::hoverEnter(int n)
+void MainWindow::hoverEnter(int n)
 {
-    if (anniu != n && anniu1 == 0) {
-        anniu1 = 1;
+    if (selectedButton != n && !hoverShown) {
+        hoverShown = true;
         Pictures::show(button(n), triple(n).hover());
     }
 }
 
-void Tmain::hoverLeave(int n)
+void MainWindow::hoverLeave(int n)
 {
-    anniu1 = 0;
-    if (anniu != n)
+    hoverShown = false;
+    if (selectedButton != n)
         Pictures::show(button(n), triple(n).normal());
 }
 
-bool Tmain::refuseWhileQuestionOpen()
+bool MainWindow::refuseWhileQuestionOpen()
 {
-    if (ctbh != 0)
+    if (questionState != QuestionState::Open)
         return false;
-    Forms::tits->showNotice(kQuestionOpen);
+    NoticeBox::instance()->showNotice(kQuestionOpen);
     return true;
 }
 
-ModuleForm* Tmain::moduleForm(int n) const
+ModuleForm* MainWindow::moduleForm(int n) const
 {
     switch (n) {
     case 1: return Forms::xxjh;
@@ -180,48 +188,58 @@ ModuleForm* Tmain::moduleForm(int n) const
     }
 }
 
-void Tmain::moduleButton(int n)
+void MainWindow::moduleButton(int n)
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = n;
+    selectedButton = n;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(n), triple(n).selected());
     if (ModuleForm* form = moduleForm(n))
-        placeModule(form);
+        showModule(form);
 }
 
-void Tmain::guidedPractice()
+void MainWindow::guidedPractice()
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = 3;
+    selectedButton = 3;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(3), triple(3).selected());
     repaint();
     // The browser of an earlier press stays beneath, unreferenced.
-    auto* browser = new Tsbsjx();
-    sbsjx = browser;
-    xs = 2;
+    auto* browser = new ChapterBrowser();
+    chapterBrowser = browser;
+    mode = PracticeMode::Chapters;
     Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
-    placeModule(browser);
+    showModule(browser);
 }
 
-void Tmain::updateButton()
+void MainWindow::updateButton()
 {
     if (refuseWhileQuestionOpen())
         return;
-    // The online update check follows in a later release of the trainer.
+    for (const ButtonSpec& b : kButtons)
+        Pictures::show(button(b.n), triple(b.n).normal());
+    Pictures::show(button(8), triple(8).selected());
+    updateCheck->manualCheck();
 }
 
-void Tmain::placeModule(ModuleForm* form)
+void MainWindow::showVersionDialog()
+{
+    Forms::banben->move(x() + 400, y() + 300);
+    MessageBox::exec(Forms::banben);
+    Pictures::show(button(8), triple(8).normal());
+}
+
+void MainWindow::showModule(ModuleForm* form)
 {
     form->showInPanel(Panel3);
 }
 
-void Tmain::exitArea()
+void MainWindow::exitArea()
 {
     if (refuseWhileQuestionOpen())
         return;
@@ -229,14 +247,7 @@ void Tmain::exitArea()
         qApp->quit();
 }
 
-void Tmain::republishPracticePosition()
-{
-    if (!sbs)
-        return;
-    QuestionHost::publishPracticePosition(sbs->query(), x() + sbs->Panel2->x() + 9, y() + 108);
-}
-
-void Tmain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_firstShowDone) {
@@ -245,11 +256,11 @@ void Tmain::showEvent(QShowEvent* event)
     }
 }
 
-void Tmain::firstShow()
+void MainWindow::firstShow()
 {
-    ctbh = 1;
-    f6 = 0;
-    xs = 1;
+    questionState = QuestionState::None;
+    m_positionRewrite = {};
+    mode = PracticeMode::NotYet;
     bool passed = true;
     try {
         startupPass();
@@ -258,10 +269,11 @@ void Tmain::firstShow()
     }
     if (passed)
         guidedPractice();
+    updateCheck->startOnce();
     emit firstShown();
 }
 
-void Tmain::startupPass()
+void MainWindow::startupPass()
 {
     // Window ids left over from an earlier run are stale.
     m_connection.open();
@@ -278,9 +290,9 @@ void Tmain::startupPass()
     m_connection.close();
 }
 
-void Tmain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    platform::hotKeys().release(HotKeyId);
+    platform::hotKeys().release(hotKeyId);
     event->accept();
     qApp->quit();
 }

@@ -5,7 +5,7 @@
 #include "platform/HttpGet.h"
 #include "platform/IniFile.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/NetworkState.h"
 
 #include <QDate>
 #include <QSaveFile>

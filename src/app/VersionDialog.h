@@ -1,9 +1,28 @@
 #pragma once
-#include <QDialog>
+#include "ui/BuiltOnShow.h"
 
-// The version dialog of the online update check.
-class Tbanben : public QDialog {
+class QLabel;
+class QPushButton;
+
+// The version dialog of the online update check (design form Tbanben,
+// caption "版本"): the installed and the newest version texts; "确定" starts
+// the updater and ends the trainer, "取消" closes.
+class VersionDialog : public LazyDialog {
     Q_OBJECT
 public:
-    explicit Tbanben(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tbanben")); }
+    explicit VersionDialog(QWidget* parent = nullptr);
+
+    // Built, and the two version texts filled in, before each showing.
+    void ensureBuilt() override;
+
+    QLabel* Label1 = nullptr;   // "当前版本号"
+    QLabel* Label2 = nullptr;   // "升级版本号"
+    QLabel* Label3 = nullptr;   // installed version text
+    QLabel* Label4 = nullptr;   // newest version text
+    QPushButton* AdvGlowButton1 = nullptr;  // 确定
+    QPushButton* AdvGlowButton2 = nullptr;  // 取消
+
+private:
+    void build() override;
+    void startUpdater();
 };

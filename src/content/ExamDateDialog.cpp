@@ -12,7 +12,7 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 }
 
-Tszsj::Tszsj(QWidget* parent)
+ExamDateDialog::ExamDateDialog(QWidget* parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -28,13 +28,13 @@ Tszsj::Tszsj(QWidget* parent)
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }
 
-QCalendarWidget* Tszsj::calendar()
+QCalendarWidget* ExamDateDialog::calendar()
 {
     ensureBuilt();
     return MonthCalendar1;
 }
 
-void Tszsj::build()
+void ExamDateDialog::build()
 {
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
@@ -48,13 +48,13 @@ void Tszsj::build()
     today.setFontWeight(QFont::Bold);
     today.setForeground(QColor(0x1d, 0x4e, 0x89));
     MonthCalendar1->setDateTextFormat(QDate::currentDate(), today);
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, &Tszsj::confirm);  // double click or Enter
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, &ExamDateDialog::confirm);  // double click or Enter
 
     Button1 = new QPushButton(QStringLiteral("确定"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(82, 188, 75, 26);
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &Tszsj::confirm);
+    connect(Button1, &QPushButton::clicked, this, &ExamDateDialog::confirm);
 
     Button2 = new QPushButton(QStringLiteral("取消"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -62,20 +62,20 @@ void Tszsj::build()
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tszsj::confirm()
+void ExamDateDialog::confirm()
 {
     // The start of the chosen day: a date set today counts as no day left.
     kssj = toDays(calendar()->selectedDate().startOfDay());
     accept();
 }
 
-double Tszsj::toDays(const QDateTime& t)
+double ExamDateDialog::toDays(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
     return double(kDayZero.daysTo(local.date())) + local.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-int Tszsj::daysLeft(double kssj, double now)
+int ExamDateDialog::daysLeft(double kssj, double now)
 {
     if (now - kssj > 0)
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
-#include "app/BuiltOnShow.h"
+#include "ui/BuiltOnShow.h"
+#include "ui/LongLived.h"
 
 #include <QDateTime>
 
@@ -8,10 +9,10 @@ class QPushButton;
 
 // The exam date dialog "设置考试时间": a month calendar, "确定" and "取消".
 // Created once at start; its caller turns the chosen date into days left.
-class Tszsj : public LazyDialog {
+class ExamDateDialog : public LazyDialog, public LongLived<ExamDateDialog> {
     Q_OBJECT
 public:
-    explicit Tszsj(QWidget* parent = nullptr);
+    explicit ExamDateDialog(QWidget* parent = nullptr);
 
     double kssj = 0;  // date last confirmed this run, in days since 30 Dec 1899 (0 until then)
 

@@ -1,27 +1,27 @@
 #include "content/ExamGuide.h"
 
-#include "app/Application.h"
+#include "ui/Errors.h"
 #include "content/ContentLook.h"
-#include "content/ContentPage.h"
-#include "platform/HtmlView.h"
+#include "ui/ContentPage.h"
+#include "ui/HtmlView.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 
-Tkszn::Tkszn(QWidget* parent) : ModuleForm(parent)
+ExamGuide::ExamGuide(QWidget* parent) : ModuleForm(parent)
 {
     setObjectName(QStringLiteral("kszn"));
     setWindowTitle(QStringLiteral("考试指南"));
     setFixedSize(1000, 645);
 
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
 }
 
-Tkszn::~Tkszn() = default;
+ExamGuide::~ExamGuide() = default;
 
-void Tkszn::build()
+void ExamGuide::build()
 {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -38,7 +38,7 @@ void Tkszn::build()
     Image2->setGeometry(0, 445, 201, 200);
 }
 
-void Tkszn::formShow()
+void ExamGuide::formShow()
 {
     if (!WebBrowser1) {
         ContentLook::showColumnPicture(Image1, QStringLiteral("kszn_head.jpg"), QStringLiteral("考试指南"));
@@ -53,7 +53,7 @@ void Tkszn::formShow()
     loadGuide();
 }
 
-void Tkszn::loadGuide()
+void ExamGuide::loadGuide()
 {
     {
         const QSignalBlocker quiet(ListBox1);
@@ -73,7 +73,7 @@ void Tkszn::loadGuide()
     selectTopic();
 }
 
-void Tkszn::selectTopic()
+void ExamGuide::selectTopic()
 {
     if (!WebBrowser1)
         return;

@@ -1,13 +1,12 @@
 #include "content/StudyPlan.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
+#include "ui/Errors.h"
+#include "ui/ModuleHost.h"
+#include "ui/MessageBox.h"
 #include "content/ContentLook.h"
-#include "content/ContentPage.h"
+#include "ui/ContentPage.h"
 #include "content/ExamDateDialog.h"
-#include "platform/HtmlView.h"
+#include "ui/HtmlView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +14,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-const QString Txxjh::kDone = QStringLiteral("|已完成|");
+const QString StudyPlan::kDone = QStringLiteral("|已完成|");
 
-Txxjh::Txxjh(QWidget* parent) : ModuleForm(parent)
+StudyPlan::StudyPlan(QWidget* parent) : ModuleForm(parent)
 {
     setObjectName(QStringLiteral("xxjh"));
     setWindowTitle(QStringLiteral("学习计划"));
@@ -25,12 +24,12 @@ Txxjh::Txxjh(QWidget* parent) : ModuleForm(parent)
     now = [] { return QDateTime::currentDateTime(); };
 
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
 }
 
-Txxjh::~Txxjh() = default;
+StudyPlan::~StudyPlan() = default;
 
-void Txxjh::build()
+void StudyPlan::build()
 {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -72,7 +71,7 @@ void Txxjh::build()
     topRow->addWidget(Label3);
     topRow->addStretch(1);
     topRow->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &Txxjh::setExamDate);
+    connect(Button1, &QPushButton::clicked, this, &StudyPlan::setExamDate);
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("Panel2"));
@@ -97,14 +96,14 @@ void Txxjh::build()
     bottomRow->addWidget(Button3);
     bottomRow->addSpacing(24);
     bottomRow->addWidget(Button4);
-    connect(Button2, &QPushButton::clicked, this, &Txxjh::reopenChapter);
-    connect(Button3, &QPushButton::clicked, this, &Txxjh::finishChapter);
-    connect(Button4, &QPushButton::clicked, this, &Txxjh::enterPractice);
+    connect(Button2, &QPushButton::clicked, this, &StudyPlan::reopenChapter);
+    connect(Button3, &QPushButton::clicked, this, &StudyPlan::finishChapter);
+    connect(Button4, &QPushButton::clicked, this, &StudyPlan::enterPractice);
     Button2->setEnabled(false);
     Button3->setEnabled(false);
 }
 
-void Txxjh::formShow()
+void StudyPlan::formShow()
 {
     if (!WebBrowser1) {
         ContentLook::showColumnPicture(Image1, QStringLiteral("xxjh_head.jpg"), QStringLiteral("学习计划"));
@@ -118,7 +117,7 @@ void Txxjh::formShow()
     loadPlan();
 }
 
-void Txxjh::loadPlan()
+void StudyPlan::loadPlan()
 {
     m_query.setSql(QStringLiteral("select * from rq"));
     m_query.activate();
@@ -144,7 +143,7 @@ void Txxjh::loadPlan()
     selectEntry();
 }
 
-void Txxjh::findChapter(const QString& entry)
+void StudyPlan::findChapter(const QString& entry)
 {
     m_query.setSql(QStringLiteral("select * from xxjh where list=?"), {entry.trimmed()});
     m_query.activate();
@@ -156,20 +155,20 @@ void Txxjh::findChapter(const QString& entry)
     m_query.first();
 }
 
-void Txxjh::setButtons(bool finished)
+void StudyPlan::setButtons(bool finished)
 {
     Button3->setEnabled(!finished);
     Button2->setEnabled(finished);
 }
 
-void Txxjh::markItem(QListWidgetItem* item)
+void StudyPlan::markItem(QListWidgetItem* item)
 {
     const bool finished = item->text().contains(QLatin1Char('|'));
     item->setForeground(finished ? QColor(0x2e, 0x7d, 0x32) : QColor(0x22, 0x36, 0x4f));
     item->setToolTip(item->text());
 }
 
-void Txxjh::selectEntry()
+void StudyPlan::selectEntry()
 {
     if (!WebBrowser1)
         return;  // the page is shown once the form is
@@ -188,7 +187,7 @@ void Txxjh::selectEntry()
     ContentPage::show(WebBrowser1, wy);
 }
 
-void Txxjh::finishChapter()
+void StudyPlan::finishChapter()
 {
     QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
@@ -205,7 +204,7 @@ void Txxjh::finishChapter()
     setButtons(true);
 }
 
-QString Txxjh::reopenedTitle(const QString& entry)
+QString StudyPlan::reopenedTitle(const QString& entry)
 {
     QString title = entry;
     const int bar = title.indexOf(QLatin1Char('|'));
@@ -214,7 +213,7 @@ QString Txxjh::reopenedTitle(const QString& entry)
     return title;
 }
 
-void Txxjh::reopenChapter()
+void StudyPlan::reopenChapter()
 {
     QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
@@ -231,13 +230,14 @@ void Txxjh::reopenChapter()
     setButtons(false);
 }
 
-void Txxjh::setExamDate()
+void StudyPlan::setExamDate()
 {
-    if (!Forms::szsj)
+    ExamDateDialog* dialog = ExamDateDialog::instance();
+    if (!dialog)
         return;
-    MessageBox::exec(Forms::szsj);
+    MessageBox::exec(dialog);
     // Counted once here and stored; the shown number changes only when the date is set again.
-    const int count = Tszsj::daysLeft(Forms::szsj->kssj, Tszsj::toDays(now()));
+    const int count = ExamDateDialog::daysLeft(dialog->kssj, ExamDateDialog::toDays(now()));
     Label2->setText(QString::number(count));
     m_query.setSql(QStringLiteral("select * from rq"));
     m_query.activate();
@@ -248,8 +248,8 @@ void Txxjh::setExamDate()
     m_query.deactivate();
 }
 
-void Txxjh::enterPractice()
+void StudyPlan::enterPractice()
 {
-    if (Forms::main)
-        Forms::main->guidedPractice();
+    if (ModuleHost* host = ModuleHost::instance())
+        host->openGuidedPractice();
 }

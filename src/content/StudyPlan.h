@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ModuleForm.h"
+#include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
@@ -10,17 +10,15 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-namespace platform {
 class HtmlView;
-}
 
 // The study plan "学习计划": chapters of xxjh with their study pages, marked
 // finished or reopened, and the days left before the exam.
-class Txxjh : public ModuleForm {
+class StudyPlan : public ModuleForm {
     Q_OBJECT
 public:
-    explicit Txxjh(QWidget* parent = nullptr);
-    ~Txxjh() override;
+    explicit StudyPlan(QWidget* parent = nullptr);
+    ~StudyPlan() override;
 
     QLabel* Image1 = nullptr;              // picture above the chapter list
     QListWidget* ListBox1 = nullptr;       // chapters in id order
@@ -31,7 +29,7 @@ public:
     QPushButton* Button2 = nullptr;        // 重修
     QPushButton* Button3 = nullptr;        // 完成
     QPushButton* Button4 = nullptr;        // 进入手把手
-    platform::HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
+    HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
 
     std::function<QDateTime()> now;        // clock of the countdown
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "app/PendingModule.h"
+#include "ui/PendingModule.h"
 
 // The mock exam catalogue module.
-class Tmnks : public PendingModule {
+class ExamCatalogue : public PendingModule {
     Q_OBJECT
 public:
-    explicit Tmnks(QWidget* parent = nullptr)
+    explicit ExamCatalogue(QWidget* parent = nullptr)
         : PendingModule(QStringLiteral("模拟考场"), QStringLiteral("模拟考试即将开放，请先在“手把手教学”中练习。"), parent)
     {
         setObjectName(QStringLiteral("mnks"));

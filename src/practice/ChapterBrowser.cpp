@@ -1,14 +1,13 @@
 #include "practice/ChapterBrowser.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "app/Pictures.h"
+#include "ui/Errors.h"
+#include "ui/ImageArea.h"
+#include "ui/ModuleHost.h"
+#include "ui/MessageBox.h"
+#include "ui/Pictures.h"
 #include "bank/Settings.h"
-#include "platform/HtmlView.h"
-#include "platform/Platform.h"
+#include "ui/HtmlView.h"
+#include "platform/NetworkState.h"
 #include "practice/PracticeLook.h"
 #include "practice/PracticePlayer.h"
 #include "practice/QuestionChooser.h"
@@ -57,19 +56,19 @@ QTextEdit* readOnlyBox(QWidget* parent, const char* name, const QRect& geometry,
 
 }  // namespace
 
-Tsbsjx::Tsbsjx(QWidget* parent) : ModuleForm(parent)
+ChapterBrowser::ChapterBrowser(QWidget* parent) : ModuleForm(parent)
 {
     setObjectName(QStringLiteral("sbsjx"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(1016, 637);
     buildControls();
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
 }
 
-Tsbsjx::~Tsbsjx() = default;
+ChapterBrowser::~ChapterBrowser() = default;
 
-void Tsbsjx::buildControls()
+void ChapterBrowser::buildControls()
 {
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
@@ -131,9 +130,9 @@ void Tsbsjx::buildControls()
     ListView1->setGeometry(0, 0, 631, 429);
     PracticeLook::styleQuestionList(ListView1, 480, 100);
     ListView1->setColumnWidth(0, 48);
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &Tsbsjx::questionRowSelected);
-    connect(ListView1, &QTreeWidget::itemClicked, this, &Tsbsjx::questionListClicked);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &Tsbsjx::questionListDoubleClicked);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &ChapterBrowser::questionRowSelected);
+    connect(ListView1, &QTreeWidget::itemClicked, this, &ChapterBrowser::questionListClicked);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &ChapterBrowser::questionListDoubleClicked);
 
     RichEdit2 = readOnlyBox(this, "RichEdit2", QRect(193, 427, 631, 162), PracticeLook::tahoma(16));
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -145,37 +144,40 @@ void Tsbsjx::buildControls()
     BitBtn1 = PracticeLook::barButton(bar, "BitBtn1", QStringLiteral("自选题目"), QRect(73, 5, 92, 34));
     BitBtn2 = PracticeLook::barButton(bar, "BitBtn2", QStringLiteral("开始练习"), QRect(291, 5, 91, 34));
     BitBtn3 = PracticeLook::barButton(bar, "BitBtn3", QStringLiteral("重新学习"), QRect(509, 5, 92, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tsbsjx::chooseQuestions);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tsbsjx::BeginPractice);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tsbsjx::RestartChapter);
+    connect(BitBtn1, &QPushButton::clicked, this, &ChapterBrowser::chooseQuestions);
+    connect(BitBtn2, &QPushButton::clicked, this, &ChapterBrowser::BeginPractice);
+    connect(BitBtn3, &QPushButton::clicked, this, &ChapterBrowser::RestartChapter);
 
     // A missing picture is an installation fault: say so once and carry on.
-    OrvantaApplication::reported([background, side, strip] {
-        Pictures::show(background, QStringLiteral("sbsjx_bg.pix"));
-        Pictures::show(side, QStringLiteral("sbsjx_side.pix"));
+    Errors::reported([background, side, strip] {
+        Pictures::show(background, QStringLiteral("sbsjx_bg.png"));
+        Pictures::show(side, QStringLiteral("sbsjx_side.png"));
         Pictures::show(strip, QStringLiteral("sbsjx_strip.png"));
     });
     Label1->raise();
     Label2->raise();
 }
 
-bool Tsbsjx::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool ChapterBrowser::wrongQuestionMode() const
+{
+    return ModuleHost::instance() && ModuleHost::instance()->practiceMode() == ModuleHost::PracticeMode::WrongQuestions;
+}
 
-QString Tsbsjx::chapterTitle() const
+QString ChapterBrowser::chapterTitle() const
 {
     const QListWidgetItem* item = ListBox1->currentItem();
     return item ? item->text() : QString();
 }
 
-void Tsbsjx::formShow() { ShowChapters(); }
+void ChapterBrowser::formShow() { ShowChapters(); }
 
-void Tsbsjx::formClose()
+void ChapterBrowser::formClose()
 {
     m_query.deactivate();
     m_connection.close();
 }
 
-void Tsbsjx::ShowChapters()
+void ChapterBrowser::ShowChapters()
 {
     if (!wrongQuestionMode()) {
         // Every question program is told that it runs in guided practice.
@@ -218,7 +220,7 @@ void Tsbsjx::ShowChapters()
     checkNews();
 }
 
-void Tsbsjx::SelectChapter()
+void ChapterBrowser::SelectChapter()
 {
     const int n = ListBox1->currentRow() + 1;   // chapter number, counted from 1
     m_shownRow = ListBox1->currentRow();
@@ -256,7 +258,7 @@ void Tsbsjx::SelectChapter()
                             + chapter + QStringLiteral("01代表第") + chapter + QStringLiteral("章第一题"));
 }
 
-void Tsbsjx::RestartChapter()
+void ChapterBrowser::RestartChapter()
 {
     m_query.setSql(QStringLiteral("select * from sbsti where list = ?"), {chapterTitle().trimmed()});
     m_query.activate();
@@ -272,7 +274,7 @@ void Tsbsjx::RestartChapter()
     SelectChapter();
 }
 
-void Tsbsjx::BeginPractice()
+void ChapterBrowser::BeginPractice()
 {
     m_connection.close();
     m_connection.open();
@@ -312,11 +314,12 @@ void Tsbsjx::BeginPractice()
     }
 
     // Created in the module panel itself: its host panel becomes a native window there.
-    auto* player = new Tsbs(this, Forms::main->Panel3);
-    Forms::main->placeModule(player);
+    ModuleHost* host = ModuleHost::instance();
+    auto* player = new PracticePlayer(this, host->modulePanel());
+    host->showModule(player);
 }
 
-void Tsbsjx::setCheckBoxes(bool on)
+void ChapterBrowser::setCheckBoxes(bool on)
 {
     m_checkBoxes = on;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
@@ -328,21 +331,21 @@ void Tsbsjx::setCheckBoxes(bool on)
     }
 }
 
-bool Tsbsjx::isChecked(int row) const
+bool ChapterBrowser::isChecked(int row) const
 {
     if (!m_checkBoxes || row < 0 || row >= ListView1->topLevelItemCount())
         return false;
     return ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
 }
 
-void Tsbsjx::setChecked(int row, bool on)
+void ChapterBrowser::setChecked(int row, bool on)
 {
     if (!m_checkBoxes || row < 0 || row >= ListView1->topLevelItemCount())
         return;
     ListView1->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
 }
 
-void Tsbsjx::questionRowSelected()
+void ChapterBrowser::questionRowSelected()
 {
     const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
     if (selected.isEmpty())
@@ -350,13 +353,13 @@ void Tsbsjx::questionRowSelected()
     RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + selected.first()->text(1));
 }
 
-void Tsbsjx::questionListClicked()
+void ChapterBrowser::questionListClicked()
 {
     if (ListView1->selectedItems().isEmpty() && ListView1->topLevelItemCount() > 0)
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 
-void Tsbsjx::questionListDoubleClicked()
+void ChapterBrowser::questionListDoubleClicked()
 {
     if (ListView1->topLevelItemCount() == 0)
         return;
@@ -367,13 +370,14 @@ void Tsbsjx::questionListDoubleClicked()
     BeginPractice();
 }
 
-void Tsbsjx::chooseQuestions()
+void ChapterBrowser::chooseQuestions()
 {
-    Forms::xzlxt->setBrowser(this);
-    MessageBox::exec(Forms::xzlxt);
+    QuestionChooser* chooser = QuestionChooser::instance();
+    chooser->setBrowser(this);
+    MessageBox::exec(chooser);
 }
 
-void Tsbsjx::releaseNews()
+void ChapterBrowser::releaseNews()
 {
     m_newsReleased = true;
     if (WebBrowser1) {
@@ -383,21 +387,18 @@ void Tsbsjx::releaseNews()
     }
 }
 
-void Tsbsjx::checkNews()
+void ChapterBrowser::checkNews()
 {
     // Browsers of earlier presses stay beneath this one: their news pages only cost memory.
     if (QWidget* panel = parentWidget()) {
-        for (Tsbsjx* older : panel->findChildren<Tsbsjx*>(Qt::FindDirectChildrenOnly))
+        for (ChapterBrowser* older : panel->findChildren<ChapterBrowser*>(Qt::FindDirectChildrenOnly))
             if (older != this)
                 older->releaseNews();
     }
-    // Asked once the trainer is on the screen: the answer takes a while anyway.
-    OrvantaApplication::afterFirstPaint(this, [this] {
-        QPointer<Tsbsjx> self(this);
-        platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
-            if (self)
-                self->showNews(online);
-        });
+    QPointer<ChapterBrowser> self(this);
+    platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
+        if (self)
+            self->showNews(online);
     });
     if (WebBrowser1) {
         // Until the answer comes the view keeps out of sight.
@@ -406,7 +407,7 @@ void Tsbsjx::checkNews()
     }
 }
 
-void Tsbsjx::showNews(bool online)
+void ChapterBrowser::showNews(bool online)
 {
     if (m_newsReleased)
         return;
@@ -419,7 +420,7 @@ void Tsbsjx::showNews(bool online)
     }
     if (!WebBrowser1) {
         try {
-            WebBrowser1 = platform::createHtmlView(this);
+            WebBrowser1 = createHtmlView(this);
         } catch (const std::exception&) {
             return;   // without the browser engine the news simply stay away
         }
@@ -437,7 +438,7 @@ void Tsbsjx::showNews(bool online)
     WebBrowser1->load(QUrl(Settings::vendorNewsAddress()));
 }
 
-void Tsbsjx::StyleNewsPage()
+void ChapterBrowser::StyleNewsPage()
 {
     // The news page sits in a small frame: no scroll bars, no border, no margin.
     WebBrowser1->runJavaScript(QStringLiteral(

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ModuleForm.h"
+#include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
@@ -12,19 +12,17 @@ class QPushButton;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-namespace platform {
 class HtmlView;
-}
 
 // The chapter browser of guided practice: chapters, the questions of the
 // selected chapter with their status, and the start of the practice player.
 // Chapter practice when the main window's xs is 2, wrong-question practice
 // ("错题练习", the wrong questions of the last mock exam) when it is 4.
-class Tsbsjx : public ModuleForm {
+class ChapterBrowser : public ModuleForm {
     Q_OBJECT
 public:
-    explicit Tsbsjx(QWidget* parent = nullptr);
-    ~Tsbsjx() override;
+    explicit ChapterBrowser(QWidget* parent = nullptr);
+    ~ChapterBrowser() override;
 
     void ShowChapters();     // on show: run mode, chapter list, first chapter, news view
     void SelectChapter();    // question list and hint of the selected chapter
@@ -52,7 +50,7 @@ public:
     QPushButton* BitBtn3 = nullptr;       // 重新学习
     ImageArea* Label1 = nullptr;          // link areas over the side picture
     ImageArea* Label2 = nullptr;
-    platform::HtmlView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
+    HtmlView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
 
 protected:
     void formShow() override;

@@ -1,8 +1,8 @@
 #include "practice/PracticeLook.h"
 
-#include "app/ImageArea.h"
+#include "ui/ImageArea.h"
 #include "bank/Settings.h"
-#include "platform/Platform.h"
+#include "platform/ShellOpen.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,15 +1,14 @@
 #include "practice/PracticePlayer.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MainWindow.h"
-#include "app/Pictures.h"
-#include "bank/QuestionHost.h"
+#include "ui/Errors.h"
+#include "ui/ImageArea.h"
+#include "ui/ModuleHost.h"
+#include "ui/NoticeBox.h"
+#include "ui/Pictures.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
-#include "platform/Platform.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/PracticeLook.h"
 #include "practice/QuestionPad.h"
 
@@ -50,7 +49,7 @@ QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
 }
 }  // namespace
 
-Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
+PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
 {
     setObjectName(QStringLiteral("sbs"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,21 +63,18 @@ Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(bro
     }
     buildControls();
     m_host = new QuestionHost(Panel2, m_connection, this);
-    if (Forms::main)
-        Forms::main->sbs = this;
 
     m_connection.useBank();
-    OrvantaApplication::reported([this] {
+    Errors::reported([this] {
         m_connection.open();
         // Where the question programs are to stand on the screen.
-        if (Forms::main)
-            QuestionHost::publishPracticePosition(m_query, Forms::main->x() + Panel2->x() + 9, Forms::main->y() + 108);
+        publishPosition();
     });
 }
 
-Tsbs::~Tsbs() = default;
+PracticePlayer::~PracticePlayer() = default;
 
-void Tsbs::buildControls()
+void PracticePlayer::buildControls()
 {
     // Waiting banner first: the host panel covers it except while a question is opened.
     Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
@@ -153,21 +149,21 @@ void Tsbs::buildControls()
     ComboBox1->setGeometry(88, 10, 126, 24);
     ComboBox1->setFont(PracticeLook::tahoma(13));
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
-    connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
+    connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::ChooseInputMethod);
     BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
     BitBtn2 = PracticeLook::barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
     BitBtn3 = PracticeLook::barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
     BitBtn4 = PracticeLook::barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tsbs::ShowQuestionPad);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tsbs::PreviousQuestion);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tsbs::NextQuestion);
-    connect(BitBtn4, &QPushButton::clicked, this, &Tsbs::StopPractice);
+    connect(BitBtn1, &QPushButton::clicked, this, &PracticePlayer::ShowQuestionPad);
+    connect(BitBtn2, &QPushButton::clicked, this, &PracticePlayer::PreviousQuestion);
+    connect(BitBtn3, &QPushButton::clicked, this, &PracticePlayer::NextQuestion);
+    connect(BitBtn4, &QPushButton::clicked, this, &PracticePlayer::StopPractice);
 
     Label2->raise();
     Label4->raise();
     Panel3->raise();
 
-    OrvantaApplication::reported([=, this] {
+    Errors::reported([=, this] {
         Pictures::show(side, QStringLiteral("sbs_side.jpg"));
         Pictures::show(title, QStringLiteral("sbs_title.jpg"));
         Pictures::show(strip, QStringLiteral("sbs_strip.jpg"));
@@ -177,9 +173,18 @@ void Tsbs::buildControls()
     });
 }
 
-bool Tsbs::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool PracticePlayer::wrongQuestionMode() const
+{
+    return ModuleHost::instance() && ModuleHost::instance()->practiceMode() == ModuleHost::PracticeMode::WrongQuestions;
+}
 
-QList<Tsbs::Row> Tsbs::readPaper()
+void PracticePlayer::publishPosition()
+{
+    if (ModuleHost* host = ModuleHost::instance())
+        QuestionHost::publishPracticePosition(m_query, host->windowOrigin().x() + Panel2->x() + 9, host->windowOrigin().y() + 108);
+}
+
+QList<PracticePlayer::Row> PracticePlayer::readPaper()
 {
     if (wrongQuestionMode())
         m_query.setSql(QStringLiteral("select * from sbsti where (xz='1') and (fw='1') order by id"));
@@ -197,19 +202,23 @@ QList<Tsbs::Row> Tsbs::readPaper()
     return rows;
 }
 
-void Tsbs::formShow() { StartPractice(); }
+void PracticePlayer::formShow() { StartPractice(); }
 
-void Tsbs::formClose()
+void PracticePlayer::formClose()
 {
-    if (Forms::main)
-        Forms::main->f6 = 0;
+    if (ModuleHost* host = ModuleHost::instance())
+        host->setPositionRewrite({});
 }
 
-void Tsbs::StartPractice()
+void PracticePlayer::StartPractice()
 {
-    Tmain* main = Forms::main;
-    main->f6 = 1;
-    main->ctbh = 0;
+    ModuleHost* host = ModuleHost::instance();
+    // The question programs stand where the panel is, also after the main window has moved.
+    host->setPositionRewrite([self = QPointer<PracticePlayer>(this)] {
+        if (self)
+            self->publishPosition();
+    });
+    host->setQuestionOpen(true);
     dd = 1;
     Label5->setText(m_title);
 
@@ -237,20 +246,20 @@ void Tsbs::StartPractice()
     Panel2->show();
 }
 
-void Tsbs::endEmptyPractice()
+void PracticePlayer::endEmptyPractice()
 {
     // Nothing to open: say so and give the browser back.
     notice(wrongQuestionMode() ? kNoWrongQuestions : kEmptyChapter);
-    Forms::main->ctbh = 1;
+    ModuleHost::instance()->setQuestionOpen(false);
     close();
 }
 
-void Tsbs::showRequirement(const QString& requirement)
+void PracticePlayer::showRequirement(const QString& requirement)
 {
     RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + requirement);
 }
 
-void Tsbs::showPosition()
+void PracticePlayer::showPosition()
 {
     const QList<Row> paper = readPaper();
     int position = 0;
@@ -261,16 +270,16 @@ void Tsbs::showPosition()
                     + QStringLiteral("题/共") + QString::number(paper.size()) + QStringLiteral("题"));
 }
 
-void Tsbs::notice(const QString& text)
+void PracticePlayer::notice(const QString& text)
 {
     // Over the host panel, wherever the main window stands.
-    Forms::tits->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
+    NoticeBox::instance()->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
 }
 
-void Tsbs::PreviousQuestion() { navigate(false); }
-void Tsbs::NextQuestion() { navigate(true); }
+void PracticePlayer::PreviousQuestion() { navigate(false); }
+void PracticePlayer::NextQuestion() { navigate(true); }
 
-bool Tsbs::findNeighbour(bool forward, QString* requirement)
+bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
 {
     if (wrongQuestionMode()) {
         const QList<Row> paper = readPaper();
@@ -313,7 +322,7 @@ bool Tsbs::findNeighbour(bool forward, QString* requirement)
     return found;
 }
 
-void Tsbs::navigate(bool forward)
+void PracticePlayer::navigate(bool forward)
 {
     QuestionHost::IdleGuard idle(dd);
     if (!idle)
@@ -334,7 +343,7 @@ void Tsbs::navigate(bool forward)
     showRequirement(requirement);
 }
 
-void Tsbs::ShowQuestionPad()
+void PracticePlayer::ShowQuestionPad()
 {
     Panel3->show();
     Panel3->raise();
@@ -350,7 +359,7 @@ void Tsbs::ShowQuestionPad()
     recolourPad();
 }
 
-void Tsbs::recolourPad()
+void PracticePlayer::recolourPad()
 {
     QList<QuestionPad::State> states;
     for (const Row& r : readPaper())
@@ -359,7 +368,7 @@ void Tsbs::recolourPad()
     QuestionPad::recolour(Panel3, states);
 }
 
-void Tsbs::ChooseFromPad(int n)
+void PracticePlayer::ChooseFromPad(int n)
 {
     BitBtn2->setEnabled(true);
     BitBtn3->setEnabled(true);
@@ -391,19 +400,19 @@ void Tsbs::ChooseFromPad(int n)
     showRequirement(requirement);
 }
 
-void Tsbs::StopPractice()
+void PracticePlayer::StopPractice()
 {
     if (dd != 1)
         return;
     // The player goes whatever the bank says on the way.
     OnExit leave([this] { close(); });
     m_host->CloseQuestionProgram();
-    Tmain* main = Forms::main;
-    main->ctbh = 1;
+    ModuleHost* host = ModuleHost::instance();
+    host->setQuestionOpen(false);
     if (wrongQuestionMode()) {
         if (m_browser)
             m_browser->close();
-        main->xs = 8;
+        host->setPracticeMode(ModuleHost::PracticeMode::WrongQuestionsEnded);
     } else if (m_browser) {
         m_browser->setCheckBoxes(false);
         m_browser->ListView1->clear();
@@ -411,7 +420,7 @@ void Tsbs::StopPractice()
     }
 }
 
-void Tsbs::ChooseInputMethod(const QString& name)
+void PracticePlayer::ChooseInputMethod(const QString& name)
 {
     QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ModuleForm.h"
+#include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
@@ -13,21 +13,21 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QuestionHost;
-class Tsbsjx;
+class ChapterBrowser;
 
 // The practice player: runs the questions of one practice paper one at a
 // time, each in its question program embedded in the host panel Panel2.
 // Created by the chapter browser when practice starts, disposed of by "停  止".
-class Tsbs : public ModuleForm {
+class PracticePlayer : public ModuleForm {
     Q_OBJECT
 public:
     // browser: the chapter browser that starts the practice (chapter, selection, reload).
-    explicit Tsbs(Tsbsjx* browser, QWidget* parent = nullptr);
-    ~Tsbs() override;
+    explicit PracticePlayer(ChapterBrowser* browser, QWidget* parent = nullptr);
+    ~PracticePlayer() override;
 
     Query& query() { return m_query; }
     QuestionHost* host() const { return m_host; }
-    Tsbsjx* browser() const { return m_browser; }
+    ChapterBrowser* browser() const { return m_browser; }
 
     void StartPractice();       // on show
     void PreviousQuestion();    // 上一题
@@ -37,7 +37,8 @@ public:
     void StopPractice();        // 停  止
     void ChooseInputMethod(const QString& name);
 
-    bool wrongQuestionMode() const;   // the main window's xs is 4
+    bool wrongQuestionMode() const;   // practice entered on the wrong questions (xs = 4)
+    void publishPosition();           // where the question programs are to stand (jl)
 
     int js = 0;      // th of the current question
     int jsti = 0;    // chapter practice: th of the neighbour found by the last 上一题/下一题
@@ -82,7 +83,7 @@ private:
     bool findNeighbour(bool forward, QString* requirement);
     void endEmptyPractice();
 
-    QPointer<Tsbsjx> m_browser;
+    QPointer<ChapterBrowser> m_browser;
     QString m_chapter;               // listti of the browser: the chapter practised
     QString m_title;                 // the browser's chapter entry as listed
     QString m_selectedTh;            // caption of the browser's selected question row

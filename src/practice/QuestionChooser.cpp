@@ -1,7 +1,5 @@
 #include "practice/QuestionChooser.h"
 
-#include "app/Forms.h"
-#include "app/MainWindow.h"
 #include "practice/ChapterBrowser.h"
 #include "practice/PracticeLook.h"
 
@@ -10,11 +8,11 @@
 #include <QScreen>
 #include <QTreeWidget>
 
-Txzlxt::Txzlxt(QWidget* parent)
+QuestionChooser::QuestionChooser(QWidget* parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Txzlxt"));
+    setObjectName(QStringLiteral("QuestionChooser"));
     setWindowTitle(QStringLiteral("选择练习题"));
     setFixedSize(800, 600);
     setProperty("modalText", QStringLiteral("选择练习题"));
@@ -23,7 +21,7 @@ Txzlxt::Txzlxt(QWidget* parent)
     move(screen.width() / 2 - 392, screen.height() / 2 - 310);
 }
 
-void Txzlxt::build()
+void QuestionChooser::build()
 {
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -50,29 +48,27 @@ void Txzlxt::build()
     Button2 = button("Button2", QStringLiteral("反选"), 275, 75);
     Button3 = button("Button3", QStringLiteral("开始练习"), 454, 75);
     Button4 = button("Button4", QStringLiteral("返回"), 633, 75);
-    connect(Button1, &QPushButton::clicked, this, &Txzlxt::checkAll);
-    connect(Button2, &QPushButton::clicked, this, &Txzlxt::invertChecks);
-    connect(Button3, &QPushButton::clicked, this, &Txzlxt::TransferChoice);
+    connect(Button1, &QPushButton::clicked, this, &QuestionChooser::checkAll);
+    connect(Button2, &QPushButton::clicked, this, &QuestionChooser::invertChecks);
+    connect(Button3, &QPushButton::clicked, this, &QuestionChooser::TransferChoice);
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-Tsbsjx* Txzlxt::browser() const
+ChapterBrowser* QuestionChooser::browser() const
 {
-    if (m_browser)
-        return m_browser;
-    return Forms::main ? Forms::main->sbsjx.data() : nullptr;
+    return m_browser;
 }
 
-void Txzlxt::showEvent(QShowEvent* event)
+void QuestionChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FillChooser();
 }
 
-void Txzlxt::FillChooser()
+void QuestionChooser::FillChooser()
 {
     ListView1->clear();
-    Tsbsjx* b = browser();
+    ChapterBrowser* b = browser();
     if (!b)
         return;
     QList<QTreeWidgetItem*> rows;
@@ -87,13 +83,13 @@ void Txzlxt::FillChooser()
     ListView1->addTopLevelItems(rows);
 }
 
-void Txzlxt::checkAll()
+void QuestionChooser::checkAll()
 {
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
 }
 
-void Txzlxt::invertChecks()
+void QuestionChooser::invertChecks()
 {
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = ListView1->topLevelItem(i);
@@ -101,9 +97,9 @@ void Txzlxt::invertChecks()
     }
 }
 
-void Txzlxt::TransferChoice()
+void QuestionChooser::TransferChoice()
 {
-    Tsbsjx* b = browser();
+    ChapterBrowser* b = browser();
     if (!b) {
         reject();
         return;

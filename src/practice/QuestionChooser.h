@@ -1,21 +1,22 @@
 #pragma once
-#include "app/BuiltOnShow.h"
+#include "ui/BuiltOnShow.h"
+#include "ui/LongLived.h"
 #include <QPointer>
 
 class QPushButton;
 class QTreeWidget;
-class Tsbsjx;
+class ChapterBrowser;
 
 // The question chooser of guided practice: the browser's question list with
 // check boxes; its "开始练习" hands the ticks to the browser and starts practice.
-class Txzlxt : public LazyDialog {
+class QuestionChooser : public LazyDialog, public LongLived<QuestionChooser> {
     Q_OBJECT
 public:
-    explicit Txzlxt(QWidget* parent = nullptr);
+    explicit QuestionChooser(QWidget* parent = nullptr);
 
     // The browser whose "自选题目" opens the chooser.
-    void setBrowser(Tsbsjx* browser) { m_browser = browser; }
-    Tsbsjx* browser() const;
+    void setBrowser(ChapterBrowser* browser) { m_browser = browser; }
+    ChapterBrowser* browser() const;
 
     void FillChooser();      // on show: copy the browser's question list
     void checkAll();         // 全选
@@ -33,5 +34,5 @@ protected:
 
 private:
     void build() override;
-    QPointer<Tsbsjx> m_browser;
+    QPointer<ChapterBrowser> m_browser;
 };

@@ -1,8 +1,10 @@
 #include "common/TestInstall.h"
 
+#include "bank/BankKey.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "bank/Settings.h"
+#include "platform/IniFile.h"
 #include "platform/InstallDir.h"
 
 #include <QDir>
@@ -33,7 +35,7 @@ void buildBank(const QString& path, const QStringList& sqlFiles)
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot create fixture bank");
-    const QByteArray key = Settings::bankPassword().toUtf8();
+    const QByteArray key = bankKey(Settings::bankPassword());
     sqlite3_key(db, key.constData(), key.size());
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const QString& file : sqlFiles) {
@@ -62,9 +64,13 @@ TestInstall::TestInstall(const QStringList& fixtureSql)
 {
     if (!m_dir.isValid())
         return;
-    copyTree(TestPaths::stage(), m_dir.path(), {QStringLiteral("qmti"), QStringLiteral("data"), QStringLiteral("orvanta")});
+    copyTree(TestPaths::stage(), m_dir.path(), {QStringLiteral("qmti"), QStringLiteral("data"), QStringLiteral("orvanta"),
+                                                QStringLiteral("app_upd"), QStringLiteral("tmp.ini")});
     QDir().mkpath(m_dir.path() + QStringLiteral("/data"));
     InstallDir::set(m_dir.path());
+    // The update check of a test never leaves this machine (nothing listens there).
+    IniFile(Settings::filePath()).writeString(QStringLiteral("Update"), QStringLiteral("BaseAddress"),
+                                              QStringLiteral("http://127.0.0.1:1/"));
     const QString bank = bankPath();
     if (fixtureSql.isEmpty()) {
         QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), bank);

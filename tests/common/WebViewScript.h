@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/HtmlView.h"
+#include "ui/HtmlView.h"
 
 #include <QTest>
 #include <QVariant>
@@ -7,7 +7,7 @@
 
 // Runs a script in the view's page and waits (bounded) for its result. Return
 // an explicit object from the script to check several things at once.
-inline QVariant runScript(platform::HtmlView* view, const QString& script, int timeoutMs = 10000)
+inline QVariant runScript(HtmlView* view, const QString& script, int timeoutMs = 10000)
 {
     auto result = std::make_shared<QVariant>();
     auto got = std::make_shared<bool>(false);
@@ -21,7 +21,7 @@ inline QVariant runScript(platform::HtmlView* view, const QString& script, int t
 
 // The page's state as one object: the inserted fragments (class "frag"), body
 // children, template marks and the visible text.
-inline QVariantMap pageState(platform::HtmlView* view)
+inline QVariantMap pageState(HtmlView* view)
 {
     return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"

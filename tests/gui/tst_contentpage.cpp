@@ -3,7 +3,7 @@
 #include "common/TestMain.h"
 #include "common/WebViewScript.h"
 
-#include "content/ContentPage.h"
+#include "ui/ContentPage.h"
 #include "platform/InstallDir.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 namespace {
-QString jsValue(platform::HtmlView* view, const QString& expression)
+QString jsValue(HtmlView* view, const QString& expression)
 {
     return runScript(view, expression).toString();
 }
@@ -29,7 +29,7 @@ class TestContentPage : public QObject {
     QTemporaryDir m_home;
     std::unique_ptr<TestInstall> m_install;
     std::unique_ptr<QWidget> m_window;
-    platform::HtmlView* m_view = nullptr;
+    HtmlView* m_view = nullptr;
 
 private slots:
     void initTestCase()

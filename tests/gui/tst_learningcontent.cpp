@@ -5,7 +5,7 @@
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "content/ContentPage.h"
+#include "ui/ContentPage.h"
 #include "content/ExamDateDialog.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
@@ -22,7 +22,7 @@
 #include <memory>
 
 namespace {
-QString shownIds(platform::HtmlView* view) { return pageState(view).value("ids").toString(); }
+QString shownIds(HtmlView* view) { return pageState(view).value("ids").toString(); }
 
 const QDateTime kNow(QDate(2024, 5, 10), QTime(14, 24));
 
@@ -32,7 +32,7 @@ enum DateAction { CancelWithKssj, ConfirmCalendar, CancelFresh, CloseBoxWithKssj
 void answerDateDialog(DateAction action, double value, double nowDays)
 {
     MessageBox::answerNext([=](QDialog* d) {
-        auto* dialog = qobject_cast<Tszsj*>(d);
+        auto* dialog = qobject_cast<ExamDateDialog*>(d);
         if (action == CancelWithKssj || action == CloseBoxWithKssj)
             dialog->kssj = nowDays + value;
         QTimer::singleShot(50, dialog, [=] {
@@ -59,17 +59,17 @@ class TestLearningContent : public QObject {
     std::unique_ptr<TestInstall> m_install;
     std::unique_ptr<QWidget> m_panel;
 
-    Txxjh* showPlan()
+    StudyPlan* showPlan()
     {
-        auto* form = new Txxjh();
+        auto* form = new StudyPlan();
         form->now = [] { return kNow; };
         form->showInPanel(m_panel.get());
         return form;
     }
 
-    Tkszn* showGuide()
+    ExamGuide* showGuide()
     {
-        auto* form = new Tkszn();
+        auto* form = new ExamGuide();
         form->showInPanel(m_panel.get());
         return form;
     }
@@ -90,7 +90,7 @@ private slots:
     {
         m_install = std::make_unique<TestInstall>(QStringList{QStringLiteral("content.sql")});
         QVERIFY(m_install->isValid());
-        Forms::szsj = new Tszsj(nullptr);
+        Forms::szsj = new ExamDateDialog(nullptr);
         m_panel = std::make_unique<QWidget>();
         m_panel->resize(1000, 645);
         m_panel->show();
@@ -110,7 +110,7 @@ private slots:
 
     void loadShowsCountListAndFirstPage()
     {
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         QCOMPARE(form->Label2->text(), QStringLiteral("37"));
         QCOMPARE(form->ListBox1->count(), 5);
         QCOMPARE(form->ListBox1->item(0)->text(), QStringLiteral("第一章 浏览器基础"));
@@ -124,7 +124,7 @@ private slots:
 
     void selectionShowsOnlyThatPage()
     {
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         form->ListBox1->setCurrentRow(1);
         QCOMPARE(shownIds(form->WebBrowser1), QStringLiteral("x2"));
         QVERIFY(form->Button2->isEnabled());   // its own "|" counts as finished
@@ -145,14 +145,14 @@ private slots:
 
     void entryWithBlanksIsFound()
     {
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         form->ListBox1->setCurrentRow(2);
         QCOMPARE(shownIds(form->WebBrowser1), QStringLiteral("x3"));
     }
 
     void emptyPageShowsBareTemplate()
     {
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         form->ListBox1->setCurrentRow(3);
         const QVariantMap d = pageState(form->WebBrowser1);
         QCOMPARE(d.value("frags").toInt(), 0);
@@ -164,7 +164,7 @@ private slots:
     {
         m_install->exec(QStringLiteral("delete from xxjh"));
         m_install->exec(QStringLiteral("delete from rq"));
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         QCOMPARE(form->ListBox1->count(), 0);
         QCOMPARE(form->Label2->text(), QString());
         QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
@@ -196,7 +196,7 @@ private slots:
         m_install->exec(QStringLiteral("insert into xxjh (id, list, wy) values (9, ?, ?)"),
                         {QStringLiteral("长|") + QString(120, QLatin1Char('x')), QStringLiteral("<p class=\"frag\" id=\"x9\">长</p>")});
         const QString rows = count(QStringLiteral("select count(*) from xxjh"));
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         form->ListBox1->setCurrentRow(row);
         QListWidgetItem* item = form->ListBox1->currentItem();
         QCOMPARE(item->text(), title);
@@ -208,8 +208,8 @@ private slots:
             QVERIFY(form->Button3->isEnabled());
             QVERIFY(!form->Button2->isEnabled());
             QTest::mouseClick(form->Button3, Qt::LeftButton);
-            QCOMPARE(item->text(), before + Txxjh::kDone);
-            QCOMPARE(stored(before + Txxjh::kDone), QStringLiteral("1"));
+            QCOMPARE(item->text(), before + StudyPlan::kDone);
+            QCOMPARE(stored(before + StudyPlan::kDone), QStringLiteral("1"));
             QCOMPARE(form->ListBox1->currentRow(), row);
             QVERIFY(!form->Button3->isEnabled());
             QVERIFY(form->Button2->isEnabled());
@@ -230,15 +230,15 @@ private slots:
         // No row was added on the way, and a new form lists the stored title.
         QCOMPARE(count(QStringLiteral("select count(*) from xxjh")), rows);
         delete form;
-        Txxjh* again = showPlan();
+        StudyPlan* again = showPlan();
         QCOMPARE(again->ListBox1->item(row)->text(), reopened);
     }
 
     void reopenedTitleCutsHundredCharacters()
     {
-        QCOMPARE(Txxjh::reopenedTitle(QStringLiteral("浏览器|已完成|")), QStringLiteral("浏览器"));
-        QCOMPARE(Txxjh::reopenedTitle(QStringLiteral("a|b|已完成|")), QStringLiteral("a"));
-        QCOMPARE(Txxjh::reopenedTitle(QStringLiteral("|") + QString(99, QLatin1Char('y')) + QStringLiteral("end")),
+        QCOMPARE(StudyPlan::reopenedTitle(QStringLiteral("浏览器|已完成|")), QStringLiteral("浏览器"));
+        QCOMPARE(StudyPlan::reopenedTitle(QStringLiteral("a|b|已完成|")), QStringLiteral("a"));
+        QCOMPARE(StudyPlan::reopenedTitle(QStringLiteral("|") + QString(99, QLatin1Char('y')) + QStringLiteral("end")),
                  QStringLiteral("end"));
     }
 
@@ -268,9 +268,9 @@ private slots:
         QFETCH(int, action);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         form->now = [now] { return now; };
-        answerDateDialog(DateAction(action), value, Tszsj::toDays(now));
+        answerDateDialog(DateAction(action), value, ExamDateDialog::toDays(now));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Label2->text(), expected);
         QCOMPARE(count(QStringLiteral("select rq from rq")), expected);
@@ -280,9 +280,9 @@ private slots:
     void firstDateInsertsTheCountRow()
     {
         m_install->exec(QStringLiteral("delete from rq"));
-        Txxjh* form = showPlan();
+        StudyPlan* form = showPlan();
         QCOMPARE(form->Label2->text(), QString());
-        answerDateDialog(ConfirmCalendar, 21, Tszsj::toDays(kNow));
+        answerDateDialog(ConfirmCalendar, 21, ExamDateDialog::toDays(kNow));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("20"));
         QCOMPARE(count(QStringLiteral("select count(*) from rq")), QStringLiteral("1"));
@@ -290,8 +290,8 @@ private slots:
 
     void cancelAfterConfirmRecountsSameDate()
     {
-        Txxjh* form = showPlan();
-        answerDateDialog(ConfirmCalendar, 10, Tszsj::toDays(kNow));
+        StudyPlan* form = showPlan();
+        answerDateDialog(ConfirmCalendar, 10, ExamDateDialog::toDays(kNow));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Label2->text(), QStringLiteral("9"));
         form->now = [] { return kNow.addDays(3); };
@@ -302,13 +302,13 @@ private slots:
 
     void countSurvivesRestart()
     {
-        Txxjh* form = showPlan();
-        answerDateDialog(ConfirmCalendar, 12, Tszsj::toDays(kNow));
+        StudyPlan* form = showPlan();
+        answerDateDialog(ConfirmCalendar, 12, ExamDateDialog::toDays(kNow));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Label2->text(), QStringLiteral("11"));
         delete form;
         // A later day, a new form on the same bank: the stored count, unchanged.
-        auto* again = new Txxjh();
+        auto* again = new StudyPlan();
         again->now = [] { return kNow.addDays(5); };
         again->showInPanel(m_panel.get());
         QCOMPARE(again->Label2->text(), QStringLiteral("11"));
@@ -316,18 +316,18 @@ private slots:
 
     void daysLeftRule()
     {
-        QCOMPARE(Tszsj::daysLeft(100.0, 90.4), 9);
-        QCOMPARE(Tszsj::daysLeft(100.0, 100.0), 0);
-        QCOMPARE(Tszsj::daysLeft(100.0, 100.5), 0);
-        QCOMPARE(Tszsj::toDays(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
-        QCOMPARE(Tszsj::toDays(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);
+        QCOMPARE(ExamDateDialog::daysLeft(100.0, 90.4), 9);
+        QCOMPARE(ExamDateDialog::daysLeft(100.0, 100.0), 0);
+        QCOMPARE(ExamDateDialog::daysLeft(100.0, 100.5), 0);
+        QCOMPARE(ExamDateDialog::toDays(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+        QCOMPARE(ExamDateDialog::toDays(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);
     }
 
     // --- exam guide ---
 
     void guideShowsFirstTopicAtOnce()
     {
-        Tkszn* form = showGuide();
+        ExamGuide* form = showGuide();
         QCOMPARE(form->ListBox1->count(), 4);
         QCOMPARE(form->ListBox1->currentRow(), 0);
         const QVariantMap d = pageState(form->WebBrowser1);
@@ -349,7 +349,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, ids);
-        Tkszn* form = showGuide();
+        ExamGuide* form = showGuide();
         form->ListBox1->setCurrentRow(3 - row);
         QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
                           form->ListBox1->visualItemRect(form->ListBox1->item(row)).center());
@@ -362,7 +362,7 @@ private slots:
     void emptyGuideShowsBareTemplate()
     {
         m_install->exec(QStringLiteral("delete from kszn"));
-        Tkszn* form = showGuide();
+        ExamGuide* form = showGuide();
         QCOMPARE(form->ListBox1->count(), 0);
         QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
         QVERIFY(MessageBox::shown().isEmpty());
@@ -375,8 +375,8 @@ private slots:
         delete Forms::szsj;
         Forms::szsj = nullptr;
         Forms::createAll();
-        Tmain* main = Forms::main;
-        QSignalSpy shown(main, &Tmain::firstShown);
+        MainWindow* main = Forms::main;
+        QSignalSpy shown(main, &MainWindow::firstShown);
         main->show();
         QTRY_COMPARE(shown.count(), 1);
         // The views are made when their forms are first shown.
@@ -396,17 +396,17 @@ private slots:
         QCOMPARE(shownIds(Forms::xxjh->WebBrowser1), QStringLiteral("x5"));
 
         // "进入手把手" is the main window's guided-practice button, guard included.
-        main->ctbh = 0;
+        main->setQuestionOpen(true);
         MessageBox::clearShown();
         QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
         QVERIFY(MessageBox::shown().contains(QStringLiteral("请您关闭正在做的题!")));
-        QCOMPARE(main->anniu, 1);
-        main->ctbh = 1;
-        QPointer<Tsbsjx> before = main->sbsjx;
+        QCOMPARE(main->selectedButton, 1);
+        main->setQuestionOpen(false);
+        QPointer<ChapterBrowser> before = main->chapterBrowser;
         QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
-        QCOMPARE(main->anniu, 3);
-        QCOMPARE(main->xs, 2);
-        QVERIFY(main->sbsjx && main->sbsjx != before);
+        QCOMPARE(main->selectedButton, 3);
+        QCOMPARE(main->mode, ModuleHost::PracticeMode::Chapters);
+        QVERIFY(main->chapterBrowser && main->chapterBrowser != before);
 
         // The plan's date dialog is the long-lived one.
         answerDateDialog(ConfirmCalendar, 0, 0);

@@ -5,8 +5,8 @@
 
 #include "bank/Connection.h"
 #include "bank/Query.h"
-#include "bank/QuestionHost.h"
-#include "platform/Platform.h"
+#include "host/QuestionHost.h"
+#include "platform/InputMethods.h"
 
 #include <QFile>
 #include <QTemporaryDir>

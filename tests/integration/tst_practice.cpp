@@ -2,18 +2,21 @@
 // question chooser and the practice player driven through their widgets, with
 // the real question program qm embedded by the question host.
 #include "app/Forms.h"
-#include "app/ImageArea.h"
+#include "ui/ImageArea.h"
 #include "app/MainWindow.h"
-#include "app/MessageBox.h"
-#include "bank/QuestionHost.h"
+#include "ui/MessageBox.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
-#include "platform/HtmlView.h"
+#include "ui/HtmlView.h"
 #include "platform/IniFile.h"
-#include "platform/Platform.h"
+#include "platform/ShellOpen.h"
+#include "platform/NetworkState.h"
+#include "platform/InputMethods.h"
+#include "platform/ForeignWindows.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/PracticePlayer.h"
 #include "practice/QuestionChooser.h"
 #include "practice/QuestionPad.h"
@@ -52,7 +55,11 @@ public:
 class FakeShell final : public platform::ShellService {
 public:
     QStringList opened;
-    void openAddress(const QString& address) override { opened << address; }
+    bool openAddress(const QString& address) override
+    {
+        opened << address;
+        return true;
+    }
     bool startDetached(const QString&, const QStringList&) override { return false; }
 };
 
@@ -72,9 +79,9 @@ class TestPractice : public QObject {
     FakeShell m_shell;
     FakeInputMethods m_inputs;
 
-    Tmain* main() { return Forms::main; }
-    Tsbsjx* browser() { return Forms::main->sbsjx; }
-    Tsbs* player() { return Forms::main->sbs; }
+    MainWindow* main() { return Forms::main; }
+    ChapterBrowser* browser() { return Forms::main->chapterBrowser; }
+    PracticePlayer* player() { return Forms::main->findChild<PracticePlayer*>(); }
     TestInstall& bank() { return *m_install; }
 
     QString one(const QString& sql, const QVariantList& params = {}) { return bank().value(sql, params); }
@@ -118,14 +125,14 @@ class TestPractice : public QObject {
     {
         click(browser()->BitBtn2);
         QVERIFY(player());
-        QCOMPARE(main()->ctbh, 0);
-        QCOMPARE(main()->f6, 1);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::Open);
+        QVERIFY(main()->practiceShown());
     }
     // The chooser answers with these rows ticked and its "开始练习".
     void chooseAndStart(const QList<int>& rows)
     {
         MessageBox::answerNext([this, rows](QDialog* d) {
-            auto* chooser = qobject_cast<Txzlxt*>(d);
+            auto* chooser = qobject_cast<QuestionChooser*>(d);
             if (!chooser)
                 return int(QDialog::Rejected);
             chooser->show();   // runs FillChooser as the modal run would
@@ -175,7 +182,7 @@ private slots:
         main()->show();
         QVERIFY(QTest::qWaitForWindowExposed(main()));
         QVERIFY(browser());
-        QCOMPARE(main()->xs, 2);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
     }
     void cleanup()
     {
@@ -188,7 +195,7 @@ private slots:
 
     void browserListsChapters()
     {
-        Tsbsjx* b = browser();
+        ChapterBrowser* b = browser();
         QCOMPARE(b->ListBox1->count(), 3);
         QCOMPARE(b->ListBox1->currentRow(), 0);
         QCOMPARE(b->listti, kChapter1);
@@ -227,7 +234,7 @@ private slots:
         QCOMPARE(chapterColumn("xz"), ones(7));
         QCOMPARE(chapterColumn("xzti"), blanks(7));
         QCOMPARE(chapterColumn("xz", "第2章 单题"), blanks(1));
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         QCOMPARE(p->js, 101);
         QCOMPARE(position(), QStringLiteral("题号：101  第1题/共7题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
@@ -238,7 +245,7 @@ private slots:
         QVERIFY(p->host()->running());
         QVERIFY(p->host()->hwndnotepad != 0);
         QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->hwndnotepad));
-        QCOMPARE(main()->sbs.data(), p);
+        QVERIFY(main()->practiceShown());
         // The position row for the question programs.
         QCOMPARE(one("select jl from jl").toInt(), main()->x() + p->Panel2->x() + 9);
         QCOMPARE(one("select jl1 from jl").toInt(), main()->y() + 108);
@@ -285,7 +292,7 @@ private slots:
 
     void chooserButtons()
     {
-        Txzlxt* c = Forms::xzlxt;
+        QuestionChooser* c = Forms::xzlxt;
         c->setBrowser(browser());
         c->show();
         QCOMPARE(c->windowTitle(), QStringLiteral("选择练习题"));
@@ -314,7 +321,7 @@ private slots:
     void returnClosesNoticeOverAQuestion()
     {
         chooseAndStart({1, 3});
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         QTRY_VERIFY(p->host()->processId() != 0);
         int result = -1;
         MessageBox::answerNext([&result](QDialog* d) {
@@ -341,7 +348,7 @@ private slots:
     void navigationAtBothEnds()
     {
         chooseAndStart({1, 3});   // paper 102, 104
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         const qint64 pid = p->host()->processId();
         click(p->BitBtn2);   // 上一题 on the first question
         QCOMPARE(notices(), QStringList{kFirst});
@@ -379,7 +386,7 @@ private slots:
     {
         clickChapter(1);
         start();
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         QCOMPARE(p->js, 201);
         QCOMPARE(position(), QStringLiteral("题号：201  第1题/共1题"));
         QCOMPARE(p->Label5->text(), QStringLiteral(" 第2章 单题 "));
@@ -412,13 +419,13 @@ private slots:
         QFETCH(int, step);
         if (xs == 4) {
             bank().exec("update sbsti set xz='1', fw='1' where list=?", {kChapter1});
-            main()->xs = 4;
-            auto* b = new Tsbsjx();
-            main()->sbsjx = b;
-            main()->placeModule(b);
+            main()->mode = ModuleHost::PracticeMode::WrongQuestions;
+            auto* b = new ChapterBrowser();
+            main()->chapterBrowser = b;
+            main()->showModule(b);
         }
         start();
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         QVERIFY(!p->Panel3->isVisible());
         QCOMPARE(p->bs, 1);
         click(p->BitBtn1);
@@ -442,7 +449,7 @@ private slots:
     {
         taskKind(103, QStringLiteral("fixture.complete"));
         start();
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         click(p->BitBtn1);
         using S = QuestionPad::State;
         const auto states = [p] {
@@ -479,20 +486,20 @@ private slots:
         taskKind(101, QStringLiteral("fixture.complete"));
         chooseAndStart({0, 2});
         QTRY_COMPARE(one("select zt from sbsti where th='101'"), QStringLiteral("已完成"));
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         const unsigned long window = p->host()->hwndnotepad;
         QVERIFY(window != 0);
         click(p->BitBtn4);   // 停  止
-        QCOMPARE(main()->ctbh, 1);
-        QCOMPARE(main()->f6, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
+        QVERIFY(!main()->practiceShown());
         QTRY_VERIFY(!player());
         QCOMPARE(one("select jc from sbsti where th='101'"), QString());
-        Tsbsjx* b = browser();
+        ChapterBrowser* b = browser();
         QVERIFY(b->isVisible());
         QVERIFY(!b->checkBoxes());
         QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
         QCOMPARE(b->ListView1->topLevelItem(0)->text(2), QStringLiteral("已完成"));
-        QCOMPARE(main()->xs, 2);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
         // The next practice is a fresh player.
         start();
         QCOMPARE(player()->bs, 1);
@@ -505,7 +512,7 @@ private slots:
         MessageBox::clearShown();
         for (int n : {1, 2, 5, 7, 8}) {
             click(main()->button(n));
-            QCOMPARE(main()->anniu, 3);
+            QCOMPARE(main()->selectedButton, 3);
         }
         click(main()->findChild<ImageArea*>(QStringLiteral("Image12")));   // close area
         QCOMPARE(notices(), QStringList(6, kBusy));
@@ -514,7 +521,7 @@ private slots:
         QVERIFY(top->isVisible());
         QCOMPARE(main()->Panel3->children().last(), top);
         QVERIFY(main()->isVisible());
-        QCOMPARE(main()->ctbh, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::Open);
     }
 
     void dragRepublishesOnlyWhilePlayerShown()
@@ -547,9 +554,9 @@ private slots:
         bank().exec("update sbsti set dqwz='2'");
         bank().exec("update sbsti set xz='1', fw='1', dqwz='2' where th in ('102','201')");
         bank().exec("update sbsti set xz='1', fw='', dqwz='2' where th='104'");
-        main()->xs = 4;
-        QPointer<Tsbsjx> b = new Tsbsjx();
-        main()->placeModule(b);
+        main()->mode = ModuleHost::PracticeMode::WrongQuestions;
+        QPointer<ChapterBrowser> b = new ChapterBrowser();
+        main()->showModule(b);
         QCOMPARE(b->ListBox1->count(), 1);
         QCOMPARE(b->ListBox1->item(0)->text(), QStringLiteral("错题练习"));
         QCOMPARE(listColumn(b->ListView1, 0), (QStringList{"102", "201"}));
@@ -558,14 +565,14 @@ private slots:
 
         // Ticks in the chooser make no difference; the browser's selection neither.
         MessageBox::answerNext([this](QDialog* d) {
-            auto* c = qobject_cast<Txzlxt*>(d);
+            auto* c = qobject_cast<QuestionChooser*>(d);
             c->show();
             c->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
             click(c->Button3);
             return c->result();
         });
         click(b->BitBtn1);
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         QVERIFY(p);
         QCOMPARE(p->js, 102);
         QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
@@ -583,8 +590,8 @@ private slots:
         QCOMPARE(p->js, 102);
 
         click(p->BitBtn4);
-        QCOMPARE(main()->xs, 8);
-        QCOMPARE(main()->ctbh, 1);
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::WrongQuestionsEnded);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
         QTRY_VERIFY(!player());
         QTRY_VERIFY(!b);   // the browser of wrong-question practice is closed too
     }
@@ -603,15 +610,15 @@ private slots:
     void emptyChapter()
     {
         clickChapter(2);
-        Tsbsjx* b = browser();
+        ChapterBrowser* b = browser();
         QCOMPARE(b->ListView1->topLevelItemCount(), 0);
         QVERIFY(!b->ListView1->currentItem());
         QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共0道题\n301代表第3章第一题"));
         MessageBox::clearShown();
         click(b->BitBtn2);
         QCOMPARE(notices(), QStringList{QStringLiteral("本章暂无题目，请选择其他章节。")});
-        QCOMPARE(main()->ctbh, 1);
-        QCOMPARE(main()->f6, 0);
+        QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
+        QVERIFY(!main()->practiceShown());
         QTRY_VERIFY(!player());
         // The browser is usable again, and so is the main window.
         QVERIFY(b->isVisible());
@@ -624,7 +631,7 @@ private slots:
     void idleAgainAfterDatabaseError()
     {
         start();
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         const QString bankFile = p->query().connection().databasePath();
         p->query().connection().setDatabase(bank().path() + QStringLiteral("data/missing.db"), QString());
         MessageBox::clearShown();
@@ -648,7 +655,7 @@ private slots:
     void navigationIgnoredWhileOpening()
     {
         start();
-        Tsbs* p = player();
+        PracticePlayer* p = player();
         click(p->BitBtn1);
         p->BitBtn3->setEnabled(false);
         p->dd = 0;   // as during an opening
@@ -695,7 +702,7 @@ private slots:
         // Asked from the event loop once the trainer is on the screen.
         QTRY_COMPARE(m_network.checks, 1);
         QTest::qWait(50);
-        Tsbsjx* b = browser();
+        ChapterBrowser* b = browser();
         QVERIFY(!b->WebBrowser1 || !b->WebBrowser1->isVisible());
     }
 
@@ -710,7 +717,7 @@ private slots:
                     .writeString(QStringLiteral("Vendor"), QStringLiteral("NewsAddress"), QUrl::fromLocalFile(page).toString()));
         m_network.online = true;
         main()->guidedPractice();
-        Tsbsjx* b = browser();
+        ChapterBrowser* b = browser();
         QTRY_VERIFY(b->WebBrowser1 && b->WebBrowser1->isVisible());
         QCOMPARE(b->WebBrowser1->geometry(), QRect(824, 539, 168, 97));
         QVariant styled;

@@ -3,12 +3,12 @@
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
-#include "bank/QuestionHost.h"
+#include "host/QuestionHost.h"
 #include "platform/IniFile.h"
-#include "platform/Platform.h"
+#include "platform/ForeignWindows.h"
 
 #include <QDir>
 #include <QFile>

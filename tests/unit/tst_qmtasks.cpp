@@ -13,7 +13,7 @@
 #include "mail/MailClient.h"
 #include "mail/MailTask.h"
 
-#include "platform/Platform.h"
+#include "platform/InputMethods.h"
 
 #include <QAction>
 #include <QScopeGuard>

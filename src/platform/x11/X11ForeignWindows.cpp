@@ -1,4 +1,4 @@
-#include "platform/x11/X11Services.h"
+#include "platform/ForeignWindows.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
@@ -18,7 +18,7 @@
 
 #include <poll.h>
 
-namespace platform::x11 {
+namespace platform {
 namespace {
 
 Display* qtDisplay()
@@ -379,9 +379,15 @@ private:
 
 }  // namespace
 
+namespace {
+ForeignWindowService* replacement = nullptr;
+}
+
 ForeignWindowService& foreignWindows()
 {
-    static X11ForeignWindows s;
-    return s;
+    static X11ForeignWindows system;
+    return replacement ? *replacement : system;
 }
-}  // namespace platform::x11
+
+void setForeignWindows(ForeignWindowService* s) { replacement = s; }
+}  // namespace platform

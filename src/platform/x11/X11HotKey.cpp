@@ -1,10 +1,10 @@
-#include "platform/x11/X11Services.h"
+#include "platform/HotKey.h"
 
 #include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-namespace platform::x11 {
+namespace platform {
 namespace {
 
 Display* display()
@@ -63,9 +63,15 @@ public:
 };
 }  // namespace
 
+namespace {
+HotKeyService* replacement = nullptr;
+}
+
 HotKeyService& hotKeys()
 {
-    static X11HotKeys s;
-    return s;
+    static X11HotKeys system;
+    return replacement ? *replacement : system;
 }
-}  // namespace platform::x11
+
+void setHotKeys(HotKeyService* s) { replacement = s; }
+}  // namespace platform
