@@ -2,7 +2,8 @@
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin qt6-multimedia-dev qt6-translations-l10n
   libsqlcipher-dev libssl-dev libx11-dev libgl-dev
-  xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai)
+  xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai
+  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev clang)
 
 ensure_packages() {
   local missing=()

@@ -10,6 +10,16 @@ namespace swf {
 
 namespace {
 
+// A damaged lesson is reported once by the player, not line by line on the console.
+void quietLibrary()
+{
+    static const bool once = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
 AVCodecID videoCodecId(int codec)
 {
     switch (codec) {
@@ -26,6 +36,7 @@ AVCodecID videoCodecId(int codec)
 
 VideoDecoder::VideoDecoder(const SwfMovie& movie, const VideoStream& stream) : m_movie(movie), m_stream(stream)
 {
+    quietLibrary();
     const AVCodec* codec = avcodec_find_decoder(videoCodecId(stream.codec));
     if (!codec)
         return;
@@ -151,6 +162,7 @@ QImage VideoDecoder::convert()
 
 SoundDecoder::SoundDecoder(const SoundFormat& format) : m_format(format)
 {
+    quietLibrary();
     AVCodecID id = AV_CODEC_ID_NONE;
     if (format.compression == 1)
         id = AV_CODEC_ID_ADPCM_SWF;

@@ -939,7 +939,7 @@ QImage videoSourceFrame(int frame)
     return img;
 }
 
-QByteArray videoMovie(int codec)
+QByteArray videoMovie(int codec, bool leadingByte)
 {
     const EncodedVideo video = encodeVideo(codec, QSize(64, 48), 30, 10, videoSourceFrame);
     if (video.frames.empty())
@@ -959,6 +959,8 @@ QByteArray videoMovie(int codec)
         BitWriter w;
         w.u16(id);
         w.u16(int(i));
+        if (leadingByte)
+            w.u8(video.keyFrames[i] ? 0x13 : 0x23);  // frame kind and codec, as in the video file format
         w.bytes(video.frames[i]);
         b.add(VideoFrame, w.data());
         if (i == 0)

@@ -129,7 +129,9 @@ QByteArray movesMovie();
 QByteArray actionsMovie();
 // A 64 x 48 video of 30 frames, key frame every 10, a 8 x 8 square moving 2
 // pixels right each frame over grey; empty when there is no encoder.
-QByteArray videoMovie(int codec);
+// leadingByte: each frame's data starts with one byte more, as some
+// recorders write Screen Video.
+QByteArray videoMovie(int codec, bool leadingByte = false);
 QImage videoSourceFrame(int frame);
 // Stream sound (0 PCM, 1 ADPCM, 2 MP3) at 11025 Hz mono, 20 frames.
 QByteArray soundMovie(int compression);

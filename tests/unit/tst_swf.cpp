@@ -249,6 +249,16 @@ private slots:
             QVERIFY2(jumping.renderFrame(f) == sequential[size_t(f)], qPrintable(QStringLiteral("frame %1").arg(f)));
     }
 
+    void screenVideoWithLeadingByte()
+    {
+        // Some recorders put one more byte before each Screen Video frame.
+        if (!hasVideoEncoder(3))
+            QSKIP("libavcodec has no Screen Video encoder");
+        const QByteArray plain = videoMovie(3), padded = videoMovie(3, true);
+        for (int f : {0, 7, 13, 29})
+            QCOMPARE(render(padded, f), render(plain, f));
+    }
+
     void streamSound_data()
     {
         QTest::addColumn<int>("compression");

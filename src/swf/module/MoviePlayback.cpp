@@ -180,14 +180,11 @@ private:
         if (!m_state.playing)
             return;
         feedSound();
-        qint64 due = framesDue();
+        // Behind the clock (a busy machine), the frames between are passed
+        // without drawing them; only the last is drawn.
+        qint64 due = std::min<qint64>(framesDue(), m_movie->frameCount());
         if (due <= 0)
             return;
-        if (due > 3) {
-            // Far behind (a busy machine): skip ahead rather than race.
-            m_advancesDone += due - 1;
-            due = 1;
-        }
         bool jumped = false;
         while (due-- > 0 && m_state.playing) {
             const int before = m_state.frame;
