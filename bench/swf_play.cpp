@@ -3,6 +3,8 @@
 // along the movie. Last line: "ratio: X.XX" = worst jump over one frame interval.
 #include "SwfFixtures.h"
 #include "platform/InstallDir.h"
+#include "swf/SwfMedia.h"
+#include "swf/SwfMovie.h"
 #include "swf/SwfPlayer.h"
 
 #include <QApplication>
@@ -191,6 +193,20 @@ int main(int argc, char** argv)
     const double seconds = wall.nsecsElapsed() / 1e9;
     std::printf("playing: %.1f %% of one core (%.2f s of processor time in %.1f s; %d frames shown, %.0f due)\n",
                 100 * cpu / seconds, cpu, seconds, shown, seconds * Fps);
+
+    // Without a sound output the player decodes no sound: what decoding the
+    // same 30 seconds of MP3 costs, to add to the figure above.
+    {
+        const auto movie = swf::SwfMovie::fromFile(path);
+        swf::SoundDecoder decoder(movie->streamFormat);
+        std::vector<int16_t> samples;
+        const double before = cpuSeconds();
+        for (int f = Frames / 2; f < Frames / 2 + 30 * Fps; ++f)
+            decoder.decodeStreamBlock(movie->slice(movie->root.frames[size_t(f)].soundBlock), samples);
+        const double used = cpuSeconds() - before;
+        std::printf("sound decoding of the same 30 s: %.3f s of processor time (%.2f %% of one core; %zu samples)\n",
+                    used, 100 * used / 30, samples.size());
+    }
 
     // Jumps of 10 frames each way at 20 places, their offset within the key
     // frame interval varying; each timed from the call to the drawn frame.

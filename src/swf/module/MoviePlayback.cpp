@@ -47,7 +47,7 @@ public:
         m_errorReported = false;
         if (!m_movie->error.isEmpty())
             reportError(m_movie->error);
-        showFrame(0, true);
+        frameShown();
     }
 
     int frameNum() const override { return m_state.frame; }
@@ -90,7 +90,7 @@ public:
         m_state.frame = frame;
         if (m_state.playing)
             restartClock();
-        showFrame(frame, true);
+        frameShown();
     }
 
     void paint(QPainter& painter, const QRect& area) override
@@ -118,9 +118,10 @@ private:
     Timeline::PlayState m_state{0, false};
     QTimer m_timer;
 
-    // The clock: frames due since clockFrame was shown at the clock's start.
+    // The clock: frames due since the clock started at the frame then shown.
     QElapsedTimer m_wallClock;
-    int m_clockFrame = 0;
+    double m_clockOffsetSeconds = 0;
+    QElapsedTimer m_soundStalled;
     qint64 m_advancesDone = 0;
 
     // Stream sound.
@@ -145,11 +146,8 @@ private:
             error(QStringLiteral("视频文件“%1”有错误：%2").arg(m_path, message));
     }
 
-    void showFrame(int frame, bool changed)
+    void frameShown()
     {
-        Q_UNUSED(frame);
-        if (!changed)
-            return;
         if (repaint)
             repaint();
         if (frameChanged)
@@ -158,8 +156,9 @@ private:
 
     void restartClock()
     {
-        m_clockFrame = m_state.frame;
         m_advancesDone = 0;
+        m_clockOffsetSeconds = 0;
+        m_soundStalled.invalidate();
         m_wallClock.start();
         startStreamSound();
     }
@@ -169,8 +168,22 @@ private:
         double seconds;
         if (m_audioClock && m_sink) {
             seconds = double(m_sink->processedUSecs() - m_audioStartUSecs) / 1e6;
+            // A sound output that has stopped taking data (no device any
+            // more, or a stream short of samples) must not hold the movie:
+            // the wall clock takes over from where the sound was.
+            if (m_sink->state() == QAudio::StoppedState || m_sink->state() == QAudio::IdleState) {
+                if (!m_soundStalled.isValid())
+                    m_soundStalled.start();
+                if (m_soundStalled.elapsed() > 500) {
+                    m_audioClock = false;
+                    m_clockOffsetSeconds = seconds;
+                    m_wallClock.start();
+                }
+            } else {
+                m_soundStalled.invalidate();
+            }
         } else {
-            seconds = double(m_wallClock.nsecsElapsed()) / 1e9;
+            seconds = m_clockOffsetSeconds + double(m_wallClock.nsecsElapsed()) / 1e9;
         }
         return qint64(seconds * m_movie->frameRate) - m_advancesDone;
     }
@@ -198,7 +211,7 @@ private:
             stop();
         else if (jumped)
             restartClock();
-        showFrame(m_state.frame, true);
+        frameShown();
     }
 
     // ---------------------------------------------------------- sound
