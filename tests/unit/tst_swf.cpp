@@ -511,7 +511,9 @@ private slots:
         player.setMovie(m_files.filePath(QStringLiteral("no such lesson.swf")));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(player.frameNum(), 0);
+        QCOMPARE(player.totalFrames(), 1);
         player.play();
+        QVERIFY(!player.isPlaying());
         player.gotoFrame(10);
         QCOMPARE(player.frameNum(), 0);
     }

@@ -56,7 +56,8 @@ public:
 
     void play() override
     {
-        if (!m_movie || m_state.playing)
+        // A movie that could not be read has nothing to play.
+        if (!m_movie || m_state.playing || m_movie->root.frames.empty())
             return;
         m_state.playing = true;
         restartClock();
@@ -199,6 +200,7 @@ private:
         if (due <= 0)
             return;
         bool jumped = false;
+        const int shown = m_state.frame;
         while (due-- > 0 && m_state.playing) {
             const int before = m_state.frame;
             m_state = m_movie->root.advance(m_state);
@@ -211,7 +213,8 @@ private:
             stop();
         else if (jumped)
             restartClock();
-        frameShown();
+        if (m_state.frame != shown)  // a movie of one frame is drawn once
+            frameShown();
     }
 
     // ---------------------------------------------------------- sound
@@ -287,6 +290,8 @@ private:
 
     void startEventSounds(int frame)
     {
+        if (frame < 0 || frame >= m_movie->root.frameCount())
+            return;
         const swf::Frame& f = m_movie->root.frames[size_t(frame)];
         if (!f.stopSounds.empty())
             stopEventSounds();
