@@ -439,8 +439,8 @@ void MovieParser::parse(const QByteArray& file)
     const size_t expected = std::min<size_t>(std::max<quint32>(declared, 8), MaxMovieBytes) - 8;
     QByteArray body;
     if (m.signature == 'F') {
-        body = file.mid(8);
-        if (size_t(body.size()) < expected)
+        m.data = file;  // shares the file's bytes
+        if (size_t(file.size()) - 8 < expected)
             fail(QStringLiteral("文件不完整：比文件头所说的短"));
     } else if (m.signature == 'C') {
         bool complete = false;
@@ -461,7 +461,10 @@ void MovieParser::parse(const QByteArray& file)
         if (!complete)
             fail(QStringLiteral("压缩数据损坏或不完整"));
     }
-    m.data = QByteArray(reinterpret_cast<const char*>(bytes), 8) + body;
+    if (m.signature != 'F') {
+        m.data = file.left(8);
+        m.data.append(body);
+    }
 
     SwfReader r(m.data);
     r.skip(8);
@@ -1279,7 +1282,12 @@ std::shared_ptr<SwfMovie> SwfMovie::fromFile(const QString& path)
         movie->error = QStringLiteral("无法打开视频文件：%1").arg(path);
         return movie;
     }
-    return fromData(f.read(MaxMovieBytes));
+    if (f.size() > MaxMovieBytes) {
+        auto movie = std::make_shared<SwfMovie>();
+        movie->error = QStringLiteral("视频文件太大：%1").arg(path);
+        return movie;
+    }
+    return fromData(f.readAll());
 }
 
 // ---------------------------------------------------------------- bitmaps
