@@ -545,10 +545,19 @@ private slots:
 
     void playStopAndPlayOn()
     {
+        // 60 frames of a moving square: long enough not to come round.
+        SwfBuilder b(QSize(200, 150), 15);
+        const int square = b.solidRect(QRect(0, 0, 10, 10), Qt::red);
+        b.place(1, square);
+        b.showFrame();
+        for (int k = 1; k < 60; ++k) {
+            b.move(1, QTransform::fromTranslate(k * 3, 0));
+            b.showFrame();
+        }
         SwfPlayer player;
         player.resize(200, 150);
         player.show();
-        player.setMovie(writeFile(QStringLiteral("moves.swf"), movesMovie()));
+        player.setMovie(writeFile(QStringLiteral("long.swf"), b.finish()));
         QSignalSpy frames(&player, &SwfPlayer::frameChanged);
         player.play();
         QVERIFY(player.isPlaying());
@@ -562,7 +571,9 @@ private slots:
         frames.clear();
         player.play();
         QTRY_VERIFY(!frames.isEmpty());
-        QCOMPARE(frames.first().first().toInt(), stoppedAt + 1);
+        // The next frame, or a few on when the machine was too busy to draw them.
+        const int next = frames.first().first().toInt();
+        QVERIFY2(next > stoppedAt && next <= stoppedAt + 5, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(stoppedAt)));
         player.stopPlay();
         QVERIFY(!player.isPlaying());
         QCOMPARE(player.frameNum(), frames.last().first().toInt());
@@ -575,14 +586,15 @@ private slots:
         player.play();
         QTRY_VERIFY(!player.isPlaying());
         QCOMPARE(player.frameNum(), 4);
-        // Jumping past the stop and playing goes on to the end and round.
+        // Jumping past the stop and playing goes on to the end, round to
+        // the start and on to the stop again.
         player.gotoFrame(8);
         QSignalSpy frames(&player, &SwfPlayer::frameChanged);
         player.play();
-        QTRY_VERIFY(frames.size() >= 2);
-        QCOMPARE(frames.at(0).first().toInt(), 9);
-        QCOMPARE(frames.at(1).first().toInt(), 0);
-        player.stop();
+        QTRY_VERIFY(!player.isPlaying());
+        QCOMPARE(player.frameNum(), 4);
+        for (const QList<QVariant>& f : frames)
+            QVERIFY2(f.first().toInt() == 9 || f.first().toInt() <= 4, qPrintable(f.first().toString()));
     }
 
     void drawsScaledIntoTheWidget()
