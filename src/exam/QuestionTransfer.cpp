@@ -46,6 +46,8 @@ QuestionTransfer::QuestionTransfer(const QString& paperLine, const QString& seat
     connect(Timer1, &QTimer::timeout, this, &QuestionTransfer::transfer);
 }
 
+QuestionTransfer::~QuestionTransfer() = default;
+
 void QuestionTransfer::build()
 {
     ExamLook::fill(this, QColor(16, 62, 128));
@@ -92,6 +94,15 @@ void QuestionTransfer::showEvent(QShowEvent* event)
     Label5->setText(m_seat);
     for (QLabel* l : {Label3, Label4, Label5})
         l->adjustSize();
+    // The room's controls and windows are made while the first second passes;
+    // its set-up waits for the end of the run.
+    QTimer::singleShot(0, this, &QuestionTransfer::buildRoom);
+}
+
+void QuestionTransfer::buildRoom()
+{
+    if (!m_room)
+        m_room.reset(new ExamRoom(m_paperLine, parentWidget()));
 }
 
 void QuestionTransfer::runProgress()
@@ -106,10 +117,13 @@ void QuestionTransfer::runProgress()
         const qint64 ms = run.elapsed();
         const int value = ms < 500 ? 1 + int(ms * 499 / 500) : ms < 1000 ? 500 + int((ms - 500) * 500 / 500) : kMaximum;
         ProgressBar1->setValue(std::min(value, kMaximum));
-        if (ms >= kRunMs)
-            loop.quit();
     });
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
     frame.start(15);
+    end.start(kRunMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     ProgressBar1->setValue(kMaximum);
 }
@@ -120,7 +134,8 @@ void QuestionTransfer::transfer()
     runProgress();
 
     // The exam room is prepared while this form stays on screen.
-    std::unique_ptr<ExamRoom> room(new ExamRoom(m_paperLine, parentWidget()));
+    buildRoom();
+    std::unique_ptr<ExamRoom> room = std::move(m_room);
     ExamRoom::SetUp outcome = ExamRoom::SetUp::EmptyPaper;
     try {
         outcome = room->setUp();

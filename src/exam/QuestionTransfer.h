@@ -1,6 +1,9 @@
 #pragma once
 #include "exam/FullScreenForm.h"
 
+#include <memory>
+
+class ExamRoom;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -14,6 +17,7 @@ class QuestionTransfer : public FullScreenForm {
     Q_OBJECT
 public:
     QuestionTransfer(const QString& paperLine, const QString& seat, const QString& identity, QWidget* parent = nullptr);
+    ~QuestionTransfer() override;
 
     QWidget* Panel1 = nullptr;            // the card, centred
     QLabel* Image1 = nullptr;             // its picture
@@ -35,6 +39,9 @@ private:
     void transfer();        // Timer1
     void runProgress();     // painted, but no input is taken meanwhile
 
+    void buildRoom();       // its controls only: made while the first second passes
+
+    std::unique_ptr<ExamRoom> m_room;
     QString m_paperLine;
     QString m_seat;
     QString m_identity;
