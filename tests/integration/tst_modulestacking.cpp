@@ -116,8 +116,8 @@ private slots:
         QVERIFY(realClick(main()->chapterBrowser->BitBtn2));
         PracticePlayer* player = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((player = main()->findChild<PracticePlayer*>()) && player->host()->running()
-                                     && player->host()->hwndnotepad != 0, 20000);
-        const quintptr program = player->host()->hwndnotepad;
+                                     && player->host()->programWindow != 0, 20000);
+        const quintptr program = player->host()->programWindow;
         QTRY_VERIFY(platform::foreignWindows().info(program).viewable);
 
         // The program's pixels are on screen in the host panel: its simulation

@@ -235,16 +235,16 @@ private slots:
         QCOMPARE(chapterColumn("xzti"), blanks(7));
         QCOMPARE(chapterColumn("xz", "第2章 单题"), blanks(1));
         PracticePlayer* p = player();
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         QCOMPARE(position(), QStringLiteral("题号：101  第1题/共7题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
         QCOMPARE(p->Label5->text(), kChapter1);
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(p->Panel2->isVisible());
         // The question program runs, embedded in the host panel.
         QVERIFY(p->host()->running());
-        QVERIFY(p->host()->hwndnotepad != 0);
-        QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->hwndnotepad));
+        QVERIFY(p->host()->programWindow != 0);
+        QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->programWindow));
         QVERIFY(main()->practiceShown());
         // The position row for the question programs.
         QCOMPARE(one("select jl from jl").toInt(), main()->x() + p->Panel2->x() + 9);
@@ -255,7 +255,7 @@ private slots:
     {
         selectQuestion(2);
         start();
-        QCOMPARE(player()->js, 103);
+        QCOMPARE(player()->currentTh, 103);
         QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
     }
 
@@ -266,7 +266,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(player());
-        QCOMPARE(player()->js, 104);
+        QCOMPARE(player()->currentTh, 104);
     }
 
     void chooserStartsAtFirstTicked()
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(player());
         QCOMPARE(chapterColumn("xz"), (QStringList{"", "1", "", "1", "", "", ""}));
         QCOMPARE(chapterColumn("xzti"), (QStringList{"", "1", "", "1", "", "", ""}));
-        QCOMPARE(player()->js, 102);
+        QCOMPARE(player()->currentTh, 102);
         QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
         QVERIFY(browser()->checkBoxes());
         QCOMPARE(browser()->ListView1->currentItem(), browser()->ListView1->topLevelItem(1));
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(player());
         QCOMPARE(chapterColumn("xz"), ones(7));
         QCOMPARE(chapterColumn("xzti"), blanks(7));
-        QCOMPARE(player()->js, 101);
+        QCOMPARE(player()->currentTh, 101);
     }
 
     void chooserButtons()
@@ -354,14 +354,14 @@ private slots:
         QCOMPARE(notices(), QStringList{kFirst});
         QVERIFY(!p->BitBtn2->isEnabled());
         QVERIFY(p->BitBtn3->isEnabled());
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QCOMPARE(p->host()->processId(), pid);   // the question stays open
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         // The notice stands over the host panel.
         QCOMPARE(Forms::tits->pos(), p->mapToGlobal(p->Panel2->pos() + QPoint(450, 350)));
 
         click(p->BitBtn3);   // 下一题
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QCOMPARE(position(), QStringLiteral("题号：104  第2题/共2题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开收藏的网页"));
         QVERIFY(p->BitBtn2->isEnabled());
@@ -374,12 +374,12 @@ private slots:
         QCOMPARE(notices(), QStringList{kLast});
         QVERIFY(!p->BitBtn3->isEnabled());
         QVERIFY(p->BitBtn2->isEnabled());
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
 
         click(p->BitBtn2);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QVERIFY(p->BitBtn3->isEnabled());
-        QCOMPARE(p->jsti, 102);
+        QCOMPARE(p->neighbourTh, 102);
     }
 
     void paperOfOneQuestion()
@@ -387,7 +387,7 @@ private slots:
         clickChapter(1);
         start();
         PracticePlayer* p = player();
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         QCOMPARE(position(), QStringLiteral("题号：201  第1题/共1题"));
         QCOMPARE(p->Label5->text(), QStringLiteral(" 第2章 单题 "));
         const qint64 pid = p->host()->processId();
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(notices(), (QStringList{kFirst, kLast}));
         QVERIFY(!p->BitBtn2->isEnabled());
         QVERIFY(!p->BitBtn3->isEnabled());
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         QCOMPARE(p->host()->processId(), pid);
         QVERIFY(p->host()->running());
         // A pad choice enables both again.
@@ -427,10 +427,10 @@ private slots:
         start();
         PracticePlayer* p = player();
         QVERIFY(!p->Panel3->isVisible());
-        QCOMPARE(p->bs, 1);
+        QVERIFY(p->padPending);
         click(p->BitBtn1);
         QVERIFY(p->Panel3->isVisible());
-        QCOMPARE(p->bs, 0);
+        QVERIFY(!p->padPending);
         const QList<QPushButton*> pad = QuestionPad::buttons(p->Panel3);
         QCOMPARE(pad.size(), 7);
         for (int i = 0; i < pad.size(); ++i) {
@@ -464,19 +464,19 @@ private slots:
 
         // A pad choice opens that question; its program writes the completion.
         click(QuestionPad::button(p->Panel3, 3));
-        QCOMPARE(p->js, 103);
+        QCOMPARE(p->currentTh, 103);
         QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
         QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Current, S::Open, S::Open, S::Open, S::Open}));
         QTRY_COMPARE(one("select zt from sbsti where th='103'"), QStringLiteral("已完成"));
         click(p->BitBtn3);   // the pad is visible: recoloured on the change
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Done, S::Current, S::Open, S::Open, S::Open}));
 
         // Choosing the current question opens it afresh.
         const qint64 pid = p->host()->processId();
         click(QuestionPad::button(p->Panel3, 4));
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QVERIFY(p->host()->processId() != pid);
         QVERIFY(p->host()->running());
     }
@@ -487,7 +487,7 @@ private slots:
         chooseAndStart({0, 2});
         QTRY_COMPARE(one("select zt from sbsti where th='101'"), QStringLiteral("已完成"));
         PracticePlayer* p = player();
-        const unsigned long window = p->host()->hwndnotepad;
+        const unsigned long window = p->host()->programWindow;
         QVERIFY(window != 0);
         click(p->BitBtn4);   // 停  止
         QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
         // The next practice is a fresh player.
         start();
-        QCOMPARE(player()->bs, 1);
+        QVERIFY(player()->padPending);
     }
 
     void mainWindowRefusesWhilePractising()
@@ -574,20 +574,20 @@ private slots:
         click(b->BitBtn1);
         PracticePlayer* p = player();
         QVERIFY(p);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
         QCOMPARE(p->Label5->text(), QStringLiteral("错题练习"));
         QCOMPARE(bank().column("select dqwz from sbsti where xz='1' order by id"), (QStringList{"0", "0", "0"}));
         QCOMPARE(chapterColumn("xzti"), (QStringList{"", "", "", "", "", "", ""}));
 
         click(p->BitBtn3);
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         MessageBox::clearShown();
         click(p->BitBtn3);
         QCOMPARE(notices(), QStringList{kLast});
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         click(p->BitBtn2);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
 
         click(p->BitBtn4);
         QCOMPARE(main()->mode, ModuleHost::PracticeMode::WrongQuestionsEnded);
@@ -625,7 +625,7 @@ private slots:
         clickChapter(0);
         QCOMPARE(b->ListView1->topLevelItemCount(), 7);
         start();
-        QCOMPARE(player()->js, 101);
+        QCOMPARE(player()->currentTh, 101);
     }
 
     void idleAgainAfterDatabaseError()
@@ -636,17 +636,17 @@ private slots:
         p->query().connection().setDatabase(bank().path() + QStringLiteral("data/missing.db"), QString());
         MessageBox::clearShown();
         click(p->BitBtn3);   // the error box reports it; the player stays usable
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(!MessageBox::shown().isEmpty());
         QVERIFY(p->Panel2->isVisible());
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         click(p->BitBtn1);   // the pad cannot be read now ...
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(QuestionPad::buttons(p->Panel3).isEmpty());
         p->query().connection().useBank();
         QCOMPARE(p->query().connection().databasePath(), bankFile);
         click(p->BitBtn3);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         click(p->BitBtn1);   // ... and is built once it can
         QCOMPARE(QuestionPad::buttons(p->Panel3).size(), 7);
         QCOMPARE(QuestionPad::stateOf(QuestionPad::button(p->Panel3, 2)), QuestionPad::State::Current);
@@ -658,12 +658,12 @@ private slots:
         PracticePlayer* p = player();
         click(p->BitBtn1);
         p->BitBtn3->setEnabled(false);
-        p->dd = 0;   // as during an opening
+        p->idleFlag = QuestionHost::IdleFlag::Busy;   // as during an opening
         click(p->BitBtn2);
         click(QuestionPad::button(p->Panel3, 4));
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         QVERIFY(p->BitBtn3->isEnabled());   // a pad click still enables both
-        p->dd = 1;
+        p->idleFlag = QuestionHost::IdleFlag::Idle;
     }
 
     void inputMethods_data()
