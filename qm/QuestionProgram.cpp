@@ -130,6 +130,7 @@ void QuestionProgram::checkResult()
 
 void QuestionProgram::poll()
 {
+    ++m_polls;
     try {
         const QString srf = readSrf();
         if (srf != m_srf) {

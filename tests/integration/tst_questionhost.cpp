@@ -7,6 +7,7 @@
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "host/QuestionHost.h"
+#include "platform/InputMethods.h"
 #include "platform/IniFile.h"
 #include "platform/ForeignWindows.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QPalette>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextStream>
 #include <QWidget>
@@ -167,9 +169,9 @@ private slots:
         QVERIFY(info.viewable);
 
         // The panel clips the window: right of and below the panel the host's own colour shows.
-        QTest::qWait(200);
-        const QImage screen = demo->screen()->grabWindow(0).toImage();
         const QPoint panelTopLeft = demo->Panel2->mapToGlobal(QPoint(0, 0)) * dpr;
+        QTRY_VERIFY(demo->screen()->grabWindow(0).toImage().pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
+        const QImage screen = demo->screen()->grabWindow(0).toImage();
         QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)), QColor(Qt::magenta));
         QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))), QColor(Qt::magenta));
         QVERIFY(screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
@@ -195,8 +197,8 @@ private slots:
         QVERIFY(jc("101").isEmpty());
         QCOMPARE(jc("102"), QString::number(host.programWindow));
         QCOMPARE(windows().info(host.programWindow).parent, quintptr(demo->Panel2->winId()));
-        if (host.programWindow != firstWindow)
-            QVERIFY(!windows().exists(firstWindow));
+        // The first window is gone (its id may have been given to the new one).
+        QVERIFY(firstWindow == host.programWindow || !windows().exists(firstWindow));
         QCOMPARE(childProcesses().size(), 1);
         QVERIFY(MessageBox::shown().isEmpty());
     }
@@ -224,12 +226,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         fresh.host->closeWindow = probe.winId();   // whatever aa holds, the first opening closes nothing
         QVERIFY(fresh.host->openQuestionProgram(102));
-        QTest::qWait(100);
-        QCOMPARE(probe.closes, 0);
-        QVERIFY(probe.isVisible());
-        // The probe does notice a close request when one comes.
+        // A close request of ours comes after any the opening sent, on the
+        // same connection: once it has arrived, nothing else came before it.
         windows().requestClose(probe.winId());
-        QTRY_COMPARE(probe.closes, 1);
+        QTRY_VERIFY(probe.closes >= 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(probe.closes, 1);
         fresh.host->closeQuestionProgram();
     }
 
@@ -332,7 +334,15 @@ private slots:
 
     void inputMethodsWithoutEngines()
     {
-        // This machine has no input method engine: English only.
+        // A machine without input method engines: English only.
+        class NoEngines final : public platform::InputMethodService {
+        public:
+            QStringList installed() override { return {}; }
+            bool activate(const QString&) override { return false; }
+            void activateDefault() override {}
+        } none;
+        platform::setInputMethods(&none);
+        const auto restore = qScopeGuard([] { platform::setInputMethods(nullptr); });
         QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice), QStringList{QStringLiteral("英文输入法")});
         QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Exam), QStringList{QStringLiteral("英文")});
         Connection c;

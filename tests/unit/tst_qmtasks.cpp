@@ -611,7 +611,8 @@ void TestQmTasks::stubbornKeepsRunning()
     p.start(101, QStringLiteral("fixture.stubborn"));
     QTRY_VERIFY(!p.jc(101).isEmpty());
     p.sendClose();
-    QTest::qWait(50);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 1);   // the program has gone on working since
     QVERIFY(!p.finished);
     QVERIFY(!p.jc(101).isEmpty());
     QVERIFY(p.program->window()->isVisible());
@@ -637,7 +638,8 @@ void TestQmTasks::followsPanelPosition()
     p.install.exec(QStringLiteral("update jl1 set jl=?, jl1=?"), {123, 77});
     QTRY_COMPARE(p.program->window()->pos(), QPoint(123, 77));
     p.install.exec(QStringLiteral("update jl set jl=?, jl1=?"), {5, 5});   // the practice row is not ours
-    QTest::qWait(QuestionProgram::kPollMs + 200);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 2);
     QCOMPARE(p.program->window()->pos(), QPoint(123, 77));
 }
 
@@ -798,7 +800,8 @@ void TestQmTasks::followsInputMethod()
     p.install.exec(QStringLiteral("update srf set srf=?"), {QStringLiteral("英文输入法")});
     QTRY_COMPARE(ims.calls.size(), 2);
     QCOMPARE(ims.calls.last(), QStringLiteral("default"));
-    QTest::qWait(2 * QuestionProgram::kPollMs);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 2);
     QCOMPARE(ims.calls.size(), 2);   // only changes are applied
 }
 
