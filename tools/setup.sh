@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: packages and the build.
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin qt6-multimedia-dev qt6-translations-l10n
-  libsqlcipher-dev libssl-dev libx11-dev libgl-dev
+  libsqlcipher-dev libx11-dev libgl-dev
   xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai)
 
 ensure_packages() {
