@@ -598,8 +598,9 @@ void TestQmTasks::handshake_data()
     QTest::addColumn<QString>("resultColumn");
     QTest::addColumn<QString>("resultValue");
     QTest::addColumn<QString>("otherColumn");
-    QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks";
-    QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt";
+    QTest::addColumn<bool>("doneMark");
+    QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks" << true;
+    QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt" << false;
 }
 
 void TestQmTasks::handshake()
@@ -608,6 +609,7 @@ void TestQmTasks::handshake()
     QFETCH(QString, resultColumn);
     QFETCH(QString, resultValue);
     QFETCH(QString, otherColumn);
+    QFETCH(bool, doneMark);
     Program p;
     p.start(th, QStringLiteral("no.such.kind"));   // the fallback with its 完成 button
     QTRY_VERIFY(!p.jc(th).isEmpty());
@@ -616,9 +618,21 @@ void TestQmTasks::handshake()
     QVERIFY(p.program->window()->windowFlags() & Qt::X11BypassWindowManagerHint);
     QVERIFY(p.column(resultColumn.toLatin1().constData(), th).isEmpty());
 
+    const auto markShown = [&p] {
+        auto* mark = p.program->window()->findChild<QLabel*>(QStringLiteral("DoneMark"));
+        return mark && mark->isVisible() && mark->text().contains(QStringLiteral("本题已完成"));
+    };
+    QVERIFY(!markShown());
     QTest::mouseClick(child<QPushButton>(p.program->simulation(), "Finish"), Qt::LeftButton);
     QCOMPARE(p.column(resultColumn.toLatin1().constData(), th), resultValue);
     QVERIFY(p.column(otherColumn.toLatin1().constData(), th).isEmpty());
+    // Practice tells the learner at once; an exam never does.
+    QCOMPARE(markShown(), doneMark);
+    if (doneMark) {
+        QWidget* mark = p.program->window()->findChild<QLabel*>(QStringLiteral("DoneMark"));
+        QVERIFY(QRect(0, 0, QuestionWindow::kVisibleWidth, QuestionWindow::kVisibleHeight).contains(mark->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), QuestionWindow::kDoneMarkMs + 2000);   // and lets it go again
+    }
     QVERIFY(p.column("jc", th) == QString::number(p.program->window()->winId()));
 
     p.sendClose();
