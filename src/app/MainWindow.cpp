@@ -203,7 +203,7 @@ void MainWindow::guidedPractice()
     auto* browser = new ChapterBrowser();
     chapterBrowser = browser;
     mode = PracticeMode::Chapters;
-    Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
+    Pictures::show(browser->titlePicture, QStringLiteral("shoubashou.jpg"));
     showModule(browser);
 }
 

@@ -65,12 +65,12 @@ void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, in
     list->header()->setSectionsClickable(false);
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
-    list->setColumnWidth(0, 70);
+    list->setColumnWidth(0, kNumberWidth);
     list->setColumnWidth(1, requirementWidth);
     if (statusWidth > 0)
         list->setColumnWidth(2, statusWidth);
     else
-        list->header()->setStretchLastSection(true);
+        list->header()->setSectionResizeMode(2, QHeaderView::Stretch);   // the rest, however narrow
     // Grid lines between the cells, as the report view draws them.
     list->setStyleSheet(QStringLiteral(
         "QTreeView{background:#ffffff;alternate-background-color:#f4f8fd;}"
