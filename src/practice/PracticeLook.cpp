@@ -2,7 +2,7 @@
 
 #include "ui/ImageArea.h"
 #include "bank/Settings.h"
-#include "platform/ShellOpen.h"
+#include "ui/WebAddress.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -86,7 +86,7 @@ ImageArea* PracticeLook::vendorLink(QWidget* parent, const QString& name, const 
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(Settings::vendorSiteAddress());
     QObject::connect(link, &ImageArea::clicked, link,
-                     [] { platform::shell().openAddress(Settings::vendorSiteAddress()); });
+                     [link] { WebAddress::open(Settings::vendorSiteAddress(), link->window()); });
     return link;
 }
 

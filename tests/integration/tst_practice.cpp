@@ -767,14 +767,35 @@ private slots:
         QCOMPARE(one("select srf from srf"), stored);
     }
 
-    void linksOpenTheVendorSite()
+    // The link areas and the banner; without a browser the learner is told, with the address.
+    void linksOpenTheirAddress_data()
     {
+        QTest::addColumn<bool>("browserInstalled");
+        QTest::newRow("browser installed") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void linksOpenTheirAddress()
+    {
+        QFETCH(bool, browserInstalled);
+        m_shell.browserInstalled = browserInstalled;
+        const QString site = QStringLiteral("http://www.orvanta.cn/");
+        const QString chat = Settings::chatAddress();
+        QVERIFY(!chat.isEmpty());
+        MessageBox::clearShown();
         click(browser()->siteLink1);
         click(browser()->siteLink2);
+        click(main()->findChild<ImageArea*>(QStringLiteral("Image4")));
         start();
         click(player()->Label2);
         click(player()->Label4);
-        QCOMPARE(m_shell.opened, QStringList(4, QStringLiteral("http://www.orvanta.cn/")));
+        QCOMPARE(m_shell.opened, (QStringList{site, site, chat, site, site}));
+        const QString refusal = QStringLiteral("无法打开网页，请检查是否安装了浏览器。\n");
+        QStringList told;
+        for (const QString& s : MessageBox::shown())
+            if (s.startsWith(refusal.left(6)))
+                told << s;
+        const QStringList expected{refusal + site, refusal + site, refusal + chat, refusal + site, refusal + site};
+        QCOMPARE(told, browserInstalled ? QStringList() : expected);
     }
 
     void newsViewOffline()
