@@ -41,16 +41,16 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 <li><strong>“文件”菜单：</strong>选择 <span class="menu">文件 → 打开</span>，在对话框中输入网址后单击“确定”。</li>
 <li><strong>单击超链接：</strong>在网页上单击带下划线的文字或图片，即可跳转到链接指向的网页。</li>
 </ol>
-<div class="tip"><span class="box-title">小窍门</span>输入网址时可以省略 <code>http://</code>，浏览器会自动补上。按 <kbd>Ctrl</kbd> + <kbd>Enter</kbd> 还能自动在输入内容前后加上 <code>www.</code> 和 <code>.com</code>。</div>
+<div class="tip"><span class="box-title">小窍门</span>输入网址时可以省略 <code>http://</code>，浏览器会自动补上。</div>
 
 <h2>三、浏览时常用的按钮</h2>
 <table>
-<tr><th>按钮</th><th>快捷键</th><th>说明</th></tr>
-<tr><td>后退</td><td><kbd>Alt</kbd> + <kbd>←</kbd></td><td>回到上一个浏览过的网页</td></tr>
-<tr><td>前进</td><td><kbd>Alt</kbd> + <kbd>→</kbd></td><td>后退之后，再回到后一个网页</td></tr>
-<tr><td>停止</td><td><kbd>Esc</kbd></td><td>网页打开太慢时停止下载</td></tr>
-<tr><td>刷新</td><td><kbd>F5</kbd></td><td>重新下载当前网页，看到最新内容</td></tr>
-<tr><td>主页</td><td><kbd>Alt</kbd> + <kbd>Home</kbd></td><td>打开设置好的主页</td></tr>
+<tr><th>按钮</th><th>菜单</th><th>说明</th></tr>
+<tr><td>后退</td><td><span class="menu">查看 → 转到 → 后退</span></td><td>回到上一个浏览过的网页</td></tr>
+<tr><td>前进</td><td><span class="menu">查看 → 转到 → 前进</span></td><td>后退之后，再回到后一个网页</td></tr>
+<tr><td>停止</td><td>（工具栏按钮）</td><td>网页打开太慢时停止下载</td></tr>
+<tr><td>刷新</td><td><span class="menu">查看 → 刷新</span></td><td>重新下载当前网页，看到最新内容</td></tr>
+<tr><td>主页</td><td><span class="menu">查看 → 转到 → 主页</span></td><td>打开设置好的主页</td></tr>
 </table>
 
 <h2>四、网址的组成</h2>
@@ -62,9 +62,9 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 </ul>
 <div class="note">域名从右往左，级别由高到低：<code>.cn</code> 表示中国，<code>.com</code> 表示商业机构，<code>.edu</code> 表示教育机构，<code>.gov</code> 表示政府部门，<code>.org</code> 表示非营利组织。</div>
 
-<h2>五、在新窗口中打开链接</h2>
-<p>在超链接上单击右键，选择“在新窗口中打开”，原来的网页保留在旧窗口中，方便对照阅读。也可以按住 <kbd>Shift</kbd> 再单击链接。</p>
-<div class="warn"><span class="box-title">考试提醒</span>题目要求“在当前窗口打开”时不要另开新窗口；要求“全屏显示”时按 <kbd>F11</kbd>，再按一次 <kbd>F11</kbd> 恢复。</div>');
+<h2>五、浏览器栏</h2>
+<p>单击工具栏上的“搜索”“收藏夹”“历史”按钮，或选择 <span class="menu">查看 → 浏览器栏</span>，窗口左侧会出现相应的窗格；再单击一次同一个按钮即可关闭。</p>
+<div class="warn"><span class="box-title">考试提醒</span>题目要求在哪个窗口中打开网页，就在哪个窗口中操作，不要另开其他程序。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
 '<h1>第二章　浏览器设置<small>学习目标：掌握“Internet 选项”中最常考的设置　·　建议用时 60 分钟</small></h1>
 <p class="lead">“Internet 选项”是浏览器设置的总入口。考试题里常说的“将主页设置为……”“将历史记录保存 N 天”，都在这里完成。</p>
@@ -140,16 +140,16 @@ INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
 
 <h2>四、使用历史记录</h2>
 <ol class="steps">
-<li>单击工具栏上的“历史”按钮，或按 <kbd>Ctrl</kbd> + <kbd>H</kbd>，窗口左侧出现历史记录栏。</li>
+<li>单击工具栏上的“历史”按钮，或选择 <span class="menu">查看 → 浏览器栏 → 历史记录</span>，窗口左侧出现历史记录栏。</li>
 <li>单击“查看”按钮，可以选择“按日期”“按站点”“按访问次数”“按今天的访问顺序”排列。</li>
 <li>展开日期或站点，单击网页名称即可重新打开它。</li>
 <li>在某一条记录上单击右键选择“删除”，可以只删除这一条。</li>
 </ol>
 <table>
-<tr><th>快捷键</th><th>打开的窗格</th></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>I</kbd></td><td>收藏夹栏</td></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>H</kbd></td><td>历史记录栏</td></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>D</kbd></td><td>添加到收藏夹</td></tr>
+<tr><th>菜单</th><th>作用</th></tr>
+<tr><td><span class="menu">查看 → 浏览器栏 → 收藏夹</span></td><td>打开收藏夹栏</td></tr>
+<tr><td><span class="menu">查看 → 浏览器栏 → 历史记录</span></td><td>打开历史记录栏</td></tr>
+<tr><td><span class="menu">收藏 → 添加到收藏夹</span></td><td>收藏当前网页</td></tr>
 </table>
 <div class="warn"><span class="box-title">注意区分</span>“历史记录保存天数”和“清除历史记录”在 <span class="menu">工具 → Internet 选项 → 常规</span> 中设置，而不是在历史记录栏里。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (4, '信息搜索',
