@@ -115,6 +115,7 @@ void QuestionProgram::checkResult()
         if (done && !m_completed) {
             writeOwnColumn(QStringLiteral("zt"), QStringLiteral("已完成"));
             m_completed = true;
+            m_window->showDoneMark();   // never in an exam: there the result stays unseen
         }
         return;
     }

@@ -14,7 +14,7 @@
 #include "content/Classroom.h"
 #include "exam/ExamCatalogue.h"
 #include "platform/HotKey.h"
-#include "platform/ShellOpen.h"
+#include "ui/WebAddress.h"
 #include "practice/ChapterBrowser.h"
 #include "ui/NoticeBox.h"
 
@@ -109,7 +109,7 @@ void MainWindow::buildControls()
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("在线咨询"));
     Errors::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
-    connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
+    connect(Image4, &ImageArea::clicked, this, [this] { WebAddress::open(Settings::chatAddress(), this); });
 
     Image11 = new ImageArea(this);
     Image11->setObjectName(QStringLiteral("Image11"));
@@ -203,7 +203,7 @@ void MainWindow::guidedPractice()
     auto* browser = new ChapterBrowser();
     chapterBrowser = browser;
     mode = PracticeMode::Chapters;
-    Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
+    Pictures::show(browser->titlePicture, QStringLiteral("shoubashou.jpg"));
     showModule(browser);
 }
 

@@ -55,9 +55,9 @@ PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : Modul
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(998, 645);
     if (browser) {
-        m_chapter = browser->listti;
+        m_chapter = browser->chapterName;
         m_title = browser->chapterTitle();
-        const QList<QTreeWidgetItem*> selected = browser->ListView1->selectedItems();
+        const QList<QTreeWidgetItem*> selected = browser->questionList->selectedItems();
         if (!selected.isEmpty())
             m_selectedTh = selected.first()->text(0).trimmed();
     }
@@ -415,8 +415,8 @@ void PracticePlayer::stopPractice()
         host->setPracticeMode(ModuleHost::PracticeMode::WrongQuestionsEnded);
     } else if (m_browser) {
         m_browser->setCheckBoxes(false);
-        m_browser->ListView1->clear();
-        m_browser->SelectChapter();
+        m_browser->questionList->clear();
+        m_browser->selectChapter();
     }
 }
 

@@ -84,7 +84,7 @@ private:
     void endEmptyPractice();
 
     QPointer<ChapterBrowser> m_browser;
-    QString m_chapter;               // listti of the browser: the chapter practised
+    QString m_chapter;               // the browser's chapterName (listti): the chapter practised
     QString m_title;                 // the browser's chapter entry as listed
     QString m_selectedTh;            // caption of the browser's selected question row
     Connection m_connection;
