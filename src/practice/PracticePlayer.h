@@ -41,7 +41,7 @@ public:
     void publishPosition();           // where the question programs are to stand (jl)
 
     int currentTh = 0;     // js: th of the current question
-    int neighbourTh = 0;   // jsti: chapter practice, th of the neighbour found by the last 上一题/下一题
+    int neighbourTh = 0;   // neighbourTh: chapter practice, th of the neighbour found by the last 上一题/下一题
     QuestionHost::IdleFlag idleFlag = QuestionHost::IdleFlag::Idle;   // dd
     bool padPending = true;   // bs: the question pad is still to be built
 

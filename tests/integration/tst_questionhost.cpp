@@ -170,11 +170,13 @@ private slots:
 
         // The panel clips the window: right of and below the panel the host's own colour shows.
         const QPoint panelTopLeft = demo->Panel2->mapToGlobal(QPoint(0, 0)) * dpr;
-        QTRY_VERIFY(demo->screen()->grabWindow(0).toImage().pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
-        const QImage screen = demo->screen()->grabWindow(0).toImage();
-        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)), QColor(Qt::magenta));
-        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))), QColor(Qt::magenta));
-        QVERIFY(screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
+        const auto clipped = [&] {
+            const QImage screen = demo->screen()->grabWindow(0).toImage();
+            return screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)) == QColor(Qt::magenta)
+                && screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))) == QColor(Qt::magenta)
+                && screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta);
+        };
+        QTRY_VERIFY2(clipped(), "the panel shows the program inside it and its own colour around it");
 
         // Typed keys reach the question window.
         QTRY_COMPARE(windows().inputFocus(), quintptr(host.programWindow));
