@@ -38,6 +38,7 @@ void ExamDateDialog::build()
 {
     MonthCalendar1 = new QCalendarWidget(this);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setAccessibleName(QStringLiteral("考试日期"));
     MonthCalendar1->setGeometry(8, 8, 322, 170);
     MonthCalendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);

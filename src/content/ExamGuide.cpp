@@ -26,16 +26,19 @@ void ExamGuide::build()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 201, 60);
+    Image1->setAccessibleName(QStringLiteral("考试指南"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(0, 60, 201, 385);
     ContentLook::styleList(ListBox1);
+    ListBox1->setAccessibleName(QStringLiteral("指南目录"));
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { selectTopic(); });
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 445, 201, 200);
+    Image2->setAccessibleName(QStringLiteral("细心审题 · 从容作答"));
 }
 
 void ExamGuide::formShow()

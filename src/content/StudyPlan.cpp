@@ -34,11 +34,13 @@ void StudyPlan::build()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 201, 60);
+    Image1->setAccessibleName(QStringLiteral("学习计划"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(0, 60, 201, 585);
     ContentLook::styleList(ListBox1);
+    ListBox1->setAccessibleName(QStringLiteral("章节"));
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { selectEntry(); });
 
     auto* top = new QWidget(this);

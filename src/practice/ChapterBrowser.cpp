@@ -82,6 +82,8 @@ void ChapterBrowser::buildControls()
 
     Label1 = PracticeLook::vendorLink(this, QStringLiteral("Label1"), QRect(859, 236, 113, 29));
     Label2 = PracticeLook::vendorLink(this, QStringLiteral("Label2"), QRect(863, 189, 98, 31));
+    Label1->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    Label2->setAccessibleName(QStringLiteral("最新资讯"));
 
     // Left column: title strip, chapters, strip, requirement of the selected question.
     auto* left = new QWidget(this);
@@ -93,11 +95,13 @@ void ChapterBrowser::buildControls()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(1, -2, 194, 31);
     Image2->setScaledContents(true);
+    Image2->setAccessibleName(QStringLiteral("手把手教学"));
 
     ListBox1 = new QListWidget(left);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(1, 32, 193, 369);
     ListBox1->setFont(PracticeLook::tahoma(13));
+    ListBox1->setAccessibleName(QStringLiteral("章节"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setStyleSheet(QStringLiteral(
         "QListWidget{background:#ffffff;border:1px solid #8fb3dc;}"
@@ -117,8 +121,10 @@ void ChapterBrowser::buildControls()
     strip->setObjectName(QStringLiteral("Image4"));
     strip->setGeometry(1, 401, 193, 27);
     strip->setScaledContents(true);
+    strip->setAccessibleName(QStringLiteral("题目要求"));
 
     RichEdit1 = readOnlyBox(left, "RichEdit1", QRect(1, 430, 193, 206), PracticeLook::tahoma(13));
+    RichEdit1->setAccessibleName(QStringLiteral("题目要求"));
 
     // Question list in its blue frame.
     auto* listPanel = new QWidget(this);
@@ -130,12 +136,14 @@ void ChapterBrowser::buildControls()
     ListView1->setGeometry(0, 0, 631, 429);
     PracticeLook::styleQuestionList(ListView1, 480, 100);
     ListView1->setColumnWidth(0, 48);
+    ListView1->setAccessibleName(QStringLiteral("题目"));
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &ChapterBrowser::questionRowSelected);
     connect(ListView1, &QTreeWidget::itemClicked, this, &ChapterBrowser::questionListClicked);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &ChapterBrowser::questionListDoubleClicked);
 
     RichEdit2 = readOnlyBox(this, "RichEdit2", QRect(193, 427, 631, 162), PracticeLook::tahoma(16));
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit2->setAccessibleName(QStringLiteral("温馨提示"));
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Panel4"));

@@ -27,6 +27,7 @@ void QuestionChooser::build()
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(0, 0, 800, 564);
     PracticeLook::styleQuestionList(ListView1, 690, 0);
+    ListView1->setAccessibleName(QStringLiteral("题目"));
     // The selection stays visible while the buttons have the focus.
     QPalette pal = ListView1->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
