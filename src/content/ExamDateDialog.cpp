@@ -41,6 +41,7 @@ void ExamDateDialog::build()
     monthCalendar = new QCalendarWidget(this);
     monthCalendar->setObjectName(QStringLiteral("MonthCalendar1"));
     // Six week rows below the month bar and the day names: every day of every month is there.
+    monthCalendar->setAccessibleName(QStringLiteral("考试日期"));
     monthCalendar->setGeometry(8, 4, 322, 186);
     monthCalendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     monthCalendar->setFirstDayOfWeek(Qt::Monday);

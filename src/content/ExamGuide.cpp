@@ -26,16 +26,19 @@ void ExamGuide::build()
     headPicture = new QLabel(this);
     headPicture->setObjectName(QStringLiteral("Image1"));
     headPicture->setGeometry(0, 0, 201, 60);
+    headPicture->setAccessibleName(QStringLiteral("考试指南"));
 
     topicList = new QListWidget(this);
     topicList->setObjectName(QStringLiteral("ListBox1"));
     topicList->setGeometry(0, 60, 201, 385);
     ContentLook::styleList(topicList);
+    topicList->setAccessibleName(QStringLiteral("指南目录"));
     connect(topicList, &QListWidget::currentRowChanged, this, [this] { selectTopic(); });
 
     sidePicture = new QLabel(this);
     sidePicture->setObjectName(QStringLiteral("Image2"));
     sidePicture->setGeometry(0, 445, 201, 200);
+    sidePicture->setAccessibleName(QStringLiteral("细心审题 · 从容作答"));
 }
 
 void ExamGuide::formShow()

@@ -37,11 +37,13 @@ void StudyPlan::build()
     headPicture = new QLabel(this);
     headPicture->setObjectName(QStringLiteral("Image1"));
     headPicture->setGeometry(0, 0, 201, 60);
+    headPicture->setAccessibleName(QStringLiteral("学习计划"));
 
     chapterList = new QListWidget(this);
     chapterList->setObjectName(QStringLiteral("ListBox1"));
     chapterList->setGeometry(0, 60, 201, 585);
     ContentLook::styleList(chapterList);
+    chapterList->setAccessibleName(QStringLiteral("章节"));
     connect(chapterList, &QListWidget::currentRowChanged, this, [this] { selectEntry(); });
 
     auto* top = new QWidget(this);

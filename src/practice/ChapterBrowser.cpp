@@ -82,6 +82,8 @@ void ChapterBrowser::buildControls()
 
     siteLink1 = PracticeLook::vendorLink(this, QStringLiteral("Label1"), QRect(859, 236, 113, 29));
     siteLink2 = PracticeLook::vendorLink(this, QStringLiteral("Label2"), QRect(863, 189, 98, 31));
+    siteLink1->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    siteLink2->setAccessibleName(QStringLiteral("最新资讯"));
 
     // Left column: title strip, chapters, strip, requirement of the selected question.
     auto* left = new QWidget(this);
@@ -93,11 +95,13 @@ void ChapterBrowser::buildControls()
     titlePicture->setObjectName(QStringLiteral("Image2"));
     titlePicture->setGeometry(1, -2, 194, 31);
     titlePicture->setScaledContents(true);
+    titlePicture->setAccessibleName(QStringLiteral("手把手教学"));
 
     chapterList = new QListWidget(left);
     chapterList->setObjectName(QStringLiteral("ListBox1"));
     chapterList->setGeometry(1, 32, 193, 369);
     chapterList->setFont(PracticeLook::tahoma(13));
+    chapterList->setAccessibleName(QStringLiteral("章节"));
     chapterList->setSelectionMode(QAbstractItemView::SingleSelection);
     chapterList->setStyleSheet(QStringLiteral(
         "QListWidget{background:#ffffff;border:1px solid #8fb3dc;}"
@@ -117,8 +121,10 @@ void ChapterBrowser::buildControls()
     strip->setObjectName(QStringLiteral("Image4"));
     strip->setGeometry(1, 401, 193, 27);
     strip->setScaledContents(true);
+    strip->setAccessibleName(QStringLiteral("题目要求"));
 
     requirementBox = readOnlyBox(left, "RichEdit1", QRect(1, 430, 193, 206), PracticeLook::tahoma(13));
+    requirementBox->setAccessibleName(QStringLiteral("题目要求"));
 
     // Question list in its blue frame.
     auto* listPanel = new QWidget(this);
@@ -130,12 +136,14 @@ void ChapterBrowser::buildControls()
     questionList->setGeometry(0, 0, 631, 429);
     PracticeLook::styleQuestionList(questionList, 480, 100);
     questionList->setColumnWidth(0, 48);
+    questionList->setAccessibleName(QStringLiteral("题目"));
     connect(questionList, &QTreeWidget::itemSelectionChanged, this, &ChapterBrowser::questionRowSelected);
     connect(questionList, &QTreeWidget::itemClicked, this, &ChapterBrowser::questionListClicked);
     connect(questionList, &QTreeWidget::itemDoubleClicked, this, &ChapterBrowser::questionListDoubleClicked);
 
     hintBox = readOnlyBox(this, "RichEdit2", QRect(193, 427, 631, 162), PracticeLook::tahoma(16));
     hintBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hintBox->setAccessibleName(QStringLiteral("温馨提示"));
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Panel4"));

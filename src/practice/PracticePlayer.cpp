@@ -78,6 +78,7 @@ void PracticePlayer::buildControls()
 {
     // Waiting banner first: the host panel covers it except while a question is opened.
     Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
+    Image4->setAccessibleName(QStringLiteral("请稍等，正在读取文件..."));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -103,6 +104,8 @@ void PracticePlayer::buildControls()
 
     Label2 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label2"), QRect(45, 220, 121, 33));
     Label4 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label4"), QRect(51, 257, 121, 33));
+    Label2->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    Label4->setAccessibleName(QStringLiteral("学习交流"));
 
     // The question pad, hidden until "自选题目".
     Panel3 = new QWidget(Panel1);
@@ -116,6 +119,7 @@ void PracticePlayer::buildControls()
     Image6->setGeometry(175, 0, 25, 23);
     Image6->setCursor(Qt::PointingHandCursor);
     Image6->setToolTip(QStringLiteral("关闭"));
+    Image6->setAccessibleName(Image6->toolTip());
     connect(Image6, &ImageArea::clicked, Panel3, &QWidget::hide);
     RzBitBtn1 = new QPushButton(Panel3);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
@@ -126,6 +130,7 @@ void PracticePlayer::buildControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(0, 445, 199, 200);
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(QStringLiteral("题目要求"));
     RichEdit1->setFont(PracticeLook::tahoma(13));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,6 +153,8 @@ void PracticePlayer::buildControls()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(88, 10, 126, 24);
     ComboBox1->setFont(PracticeLook::tahoma(13));
+    ComboBox1->setAccessibleName(QStringLiteral("输入法"));
+    imeLabel->setBuddy(ComboBox1);   // screen readers on Linux name a list box by its label
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
     connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::chooseInputMethod);
     BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));

@@ -29,6 +29,7 @@ void QuestionChooser::build()
     // 要求 gives up 15 pixels of its 690 so that 状态 shows "已完成" whole
     // also beside a vertical scroll bar (a long list of wrong questions).
     PracticeLook::styleQuestionList(questionList, 675, 0);
+    questionList->setAccessibleName(QStringLiteral("题目"));
     // The selection stays visible while the buttons have the focus.
     QPalette pal = questionList->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
