@@ -121,7 +121,7 @@ ExamRoom::SetUp ExamRoom::setUp()
     m_connection.open();
 
     // The first opening closes nothing. A failure has been told; the room stays usable.
-    m_host->OpenQuestionProgram(js);
+    m_host->openQuestionProgram(js);
     m_query.deactivate();
     m_connection.close();
 
@@ -167,7 +167,7 @@ void ExamRoom::closePad()
 
 void ExamRoom::closeRoom()
 {
-    m_host->CloseQuestionProgram();
+    m_host->closeQuestionProgram();
     m_query.deactivate();
     m_connection.close();
     finish(QDialog::Accepted);

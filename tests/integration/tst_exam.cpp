@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(flags("ks"), QStringList(9, QString()));
         QCOMPARE(flags("bs"), QStringList(9, QString()));
         // Only the running first question has a window id.
-        QCOMPARE(room.host()->js, first.toInt());
+        QCOMPARE(room.host()->currentTh, first.toInt());
         QVERIFY(room.host()->running());
         QCOMPARE(bank().column(QStringLiteral("select th from sbsti where jc<>''")), QStringList{first});
         const QRect screen = room.screen()->geometry();
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(room.setUp(), ExamRoom::SetUp::Ready);
         QCOMPARE(bank().value(QStringLiteral("select count(*) from sbsti where xz='1'")), QStringLiteral("42"));
         QCOMPARE(bank().value(QStringLiteral("select count(*) from sbsti where xz='1' and gdks<>'10'")), QStringLiteral("0"));
-        QCOMPARE(room.host()->js, 203);
+        QCOMPARE(room.host()->currentTh, 203);
         room.closeRoom();
     }
 
@@ -398,7 +398,7 @@ private slots:
                 QCOMPARE(room->geometry(), room->screen()->geometry());
                 QVERIFY(room->host()->running());
                 // The question sits at the published point of the screen.
-                const auto info = platform::foreignWindows().info(room->host()->hwndnotepad);
+                const auto info = platform::foreignWindows().info(room->host()->programWindow);
                 QCOMPARE(info.parent, quintptr(room->Panel2->winId()));
                 QCOMPARE(info.geometry.topLeft(), QPoint(0, 0));
                 QVERIFY(info.viewable);
