@@ -5,11 +5,11 @@
 // "ratio: X.XX" (host over floor).
 #include "bank/Connection.h"
 #include "bank/Query.h"
-#include "bank/QuestionHost.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "platform/ChildProcess.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/ForeignWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
             q.setSql(QStringLiteral("update sbsti set jc='' where th=?"), {ths[(i + 1) % 2]});
             q.execute();
         }
-        if (!host.OpenQuestionProgram(th.toInt())) {
+        if (!host.openQuestionProgram(th.toInt())) {
             ++failures;
             continue;
         }
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         cpuUs += host.lastTiming().waitCpuUs;
         wallUs += host.lastTiming().waitWallUs;
     }
-    host.CloseQuestionProgram();
+    host.closeQuestionProgram();
 
     const double hostMs = median(latency);
     const double floorMs = median(floor);

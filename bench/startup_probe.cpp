@@ -11,7 +11,6 @@ int main(int argc, char** argv)
 {
     prepareWebEngineEnvironment();
     InstallDir::set(QStringLiteral(ORVANTA_STAGE_DIR));
-    startTrainerAhead();
     OrvantaApplication app(argc, argv);
     // Printed once the window's first exposure has been handled (it is then
     // painted with its first module), as the bare window prints after its

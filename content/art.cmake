@@ -3,26 +3,18 @@
 
 add_executable(drawart tools/drawart.cpp)
 target_link_libraries(drawart PRIVATE Qt6::Gui)
-target_include_directories(drawart PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 add_executable(mkwav tools/mkwav.cpp)
 target_link_libraries(mkwav PRIVATE Qt6::Core)
 
 set(ORV_ART_IMAGES
-  main.pix xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png jsct.jpg
-  sbsjx_bg.pix sbsjx_side.pix sbsjx_strip.png
+  main.jpg xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png jsct.jpg
+  sbsjx_bg.png sbsjx_side.png sbsjx_strip.png
   sbs_side.jpg sbs_title.jpg sbs_strip.jpg sbs_padtitle.jpg sbs_padclose.png wait.jpg
-  xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png)
+  xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png
+  mnks_head.jpg mnks_strip.jpg mnks_logo.jpg mnks1.jpg mnks2.jpg mnks_wait.jpg)
 foreach(stem 学习计划 网络课堂 手把手教学 模拟考场 考试指南 在线升级)
   list(APPEND ORV_ART_IMAGES ${stem}.png ${stem}1.png ${stem}2.png)
-endforeach()
-# The pictures of the first screen and its boxes, in the order they are shown,
-# also get a pixel copy (name.pix), which the trainer maps instead of decoding.
-set(ORV_ART_PIXEL_COPIES
-  学习计划.png 网络课堂.png 手把手教学.png 模拟考场.png 考试指南.png 在线升级.png
-  zixun.png 手把手教学1.png sbsjx_strip.png shoubashou.jpg tcrj.png tits.png)
-foreach(f ${ORV_ART_PIXEL_COPIES})
-  list(APPEND ORV_ART_IMAGES ${f}.pix)
 endforeach()
 set(ORV_ART_OUTPUTS)
 foreach(f ${ORV_ART_IMAGES})
@@ -33,9 +25,8 @@ set(ORV_ART_STAMP ${CMAKE_CURRENT_BINARY_DIR}/drawart.stamp)
 add_custom_command(
   OUTPUT ${ORV_ART_STAMP} ${ORV_ART_OUTPUTS}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:drawart> ${ORVANTA_STAGE}
-          --pixel-copies ${ORV_ART_PIXEL_COPIES}
   COMMAND ${CMAKE_COMMAND} -E touch ${ORV_ART_STAMP}
-  DEPENDS drawart ${CMAKE_CURRENT_SOURCE_DIR}/tools/drawart.cpp ${PROJECT_SOURCE_DIR}/src/app/PixelFile.h
+  DEPENDS drawart ${CMAKE_CURRENT_SOURCE_DIR}/tools/drawart.cpp
   COMMENT "Drawing the pictures"
   VERBATIM)
 

@@ -3,9 +3,9 @@
 // to the trainer through the question bank.
 #include "LaunchPath.h"
 #include "QuestionProgram.h"
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "bank/BankError.h"
-#include "platform/Translations.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +57,6 @@ int main(int argc, char** argv)
     QuestionProgram program(launch);
     if (const int rc = program.start())
         return rc;
-    platform::useToolkitTranslation();
+    useToolkitTranslation();
     return app.exec();
 }

@@ -1,11 +1,14 @@
 // Builds the encrypted question bank from the SQL text sources:
 //   mkbank OUT.db PASSWORD FILE.sql...
+// keyed as the trainer opens it (bank/BankKey).
 // The files run in the order given, each as one script.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 #include <sqlite3.h>
+
+#include "bank/BankKey.h"
 
 int main(int argc, char** argv)
 {
@@ -25,7 +28,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mkbank: cannot create %s\n", tmpName.constData());
         return 1;
     }
-    const QByteArray key = args.at(2).toUtf8();
+    const QByteArray key = bankKey(args.at(2));
     sqlite3_key(db, key.constData(), key.size());
     auto run = [&](const QByteArray& sql, const QString& where) {
         char* err = nullptr;

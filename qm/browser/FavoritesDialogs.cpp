@@ -1,6 +1,6 @@
 #include "FavoritesDialogs.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

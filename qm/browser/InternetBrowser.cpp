@@ -4,7 +4,7 @@
 #include "InternetOptionsDialog.h"
 #include "SaveAsDialog.h"
 #include "SimulatedSites.h"
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QActionGroup>
 #include <QComboBox>

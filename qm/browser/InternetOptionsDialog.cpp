@@ -1,6 +1,6 @@
 #include "InternetOptionsDialog.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "SaveAsDialog.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "MailClient.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

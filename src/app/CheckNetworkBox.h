@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The box asking the learner to check the network.
-class Tjcwl : public QDialog {
+class CheckNetworkBox : public QDialog {
     Q_OBJECT
 public:
-    explicit Tjcwl(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tjcwl")); }
+    explicit CheckNetworkBox(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("CheckNetworkBox")); }
 };

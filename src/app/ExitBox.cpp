@@ -1,16 +1,16 @@
 #include "app/ExitBox.h"
 
-#include "app/Application.h"
-#include "app/ImageArea.h"
-#include "app/Pictures.h"
-#include "app/WindowDrag.h"
+#include "ui/Errors.h"
+#include "ui/ImageArea.h"
+#include "ui/Pictures.h"
+#include "ui/WindowDrag.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
-Ttcrj::Ttcrj(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+ExitBox::ExitBox(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("tcrj"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -21,17 +21,19 @@ Ttcrj::Ttcrj(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWin
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 60);
 }
 
-void Ttcrj::build()
+void ExitBox::build()
 {
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 140);
     background->setScaledContents(true);
-    OrvantaApplication::reported([background] { Pictures::show(background, QStringLiteral("tcrj.png")); });
+    background->setAccessibleName(QStringLiteral("您确定要退出系统吗？"));   // the question drawn on the picture
+    Errors::reported([background] { Pictures::show(background, QStringLiteral("tcrj.png")); });
 
     auto* strip = new ImageArea(this);
     strip->setObjectName(QStringLiteral("Image2"));
     strip->setGeometry(0, 0, 271, 33);
+    strip->setAccessibleName(QStringLiteral("Orvanta"));   // the title strip, dragged by it
     new WindowDrag(this, strip);
 
     Button1 = new QPushButton(QStringLiteral("确定"), this);
@@ -43,5 +45,4 @@ void Ttcrj::build()
     Button2->setGeometry(152, 96, 75, 25);
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-
 }

@@ -16,30 +16,29 @@
 #include "exam/ExamResult.h"
 #include "exam/ExamineeInfo.h"
 #include "exam/OperationTips.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/QuestionChooser.h"
 
 void Forms::createAll()
 {
-    // Each creation step reports its own errors; the same one is told once.
-    const OrvantaApplication::HeldErrors once;
-    main = new Tmain();
-    jsct = new Tjsct();
-    tcrj = new Ttcrj(main);
-    xxjh = new Txxjh();
-    szsj = new Tszsj(main);
-    wlkt = new Twlkt();
-    xzlxt = new Txzlxt(main);
-    tits = new Ttits(main);
-    mnks = new Tmnks();
-    mnksksxx = new Tmnksksxx(main);
-    kszn = new Tkszn();
-    bbts = new Tbbts(main);
-    banben = new Tbanben(main);
-    jcwl = new Tjcwl(main);
-    mnksts4 = new Tmnksts4(main);
-    mnksczts = new Tmnksczts(main);
-    tzts = new TTzts(main);
+    // Each creation step reports its own errors.
+    main = new MainWindow();
+    jsct = new Splash();
+    tcrj = new ExitBox(main);
+    xxjh = new StudyPlan();
+    szsj = new ExamDateDialog(main);
+    wlkt = new Classroom();
+    xzlxt = new QuestionChooser(main);
+    tits = new NoticeBox(main);
+    mnks = new ExamCatalogue();
+    mnksksxx = new ExamineeInfo(main);
+    kszn = new ExamGuide();
+    bbts = new LatestVersionBox(main);
+    banben = new VersionDialog(main);
+    jcwl = new CheckNetworkBox(main);
+    mnksts4 = new ExamResult(main);
+    mnksczts = new OperationTips(main);
+    tzts = new FlashPrompt(main);
 }
 
 void Forms::destroyAll()

@@ -1,42 +1,42 @@
 #pragma once
 
 // The long-lived forms, created once at start in a fixed order.
-class Tmain;
-class Tjsct;
-class Ttcrj;
-class Txxjh;
-class Tszsj;
-class Twlkt;
-class Txzlxt;
-class Ttits;
-class Tmnks;
-class Tmnksksxx;
-class Tkszn;
-class Tbbts;
-class Tbanben;
-class Tjcwl;
-class Tmnksts4;
-class Tmnksczts;
-class TTzts;
+class MainWindow;
+class Splash;
+class ExitBox;
+class StudyPlan;
+class ExamDateDialog;
+class Classroom;
+class QuestionChooser;
+class NoticeBox;
+class ExamCatalogue;
+class ExamineeInfo;
+class ExamGuide;
+class LatestVersionBox;
+class VersionDialog;
+class CheckNetworkBox;
+class ExamResult;
+class OperationTips;
+class FlashPrompt;
 
 namespace Forms {
-inline Tmain* main = nullptr;
-inline Tjsct* jsct = nullptr;
-inline Ttcrj* tcrj = nullptr;
-inline Txxjh* xxjh = nullptr;
-inline Tszsj* szsj = nullptr;
-inline Twlkt* wlkt = nullptr;
-inline Txzlxt* xzlxt = nullptr;
-inline Ttits* tits = nullptr;
-inline Tmnks* mnks = nullptr;
-inline Tmnksksxx* mnksksxx = nullptr;
-inline Tkszn* kszn = nullptr;
-inline Tbbts* bbts = nullptr;
-inline Tbanben* banben = nullptr;
-inline Tjcwl* jcwl = nullptr;
-inline Tmnksts4* mnksts4 = nullptr;
-inline Tmnksczts* mnksczts = nullptr;
-inline TTzts* tzts = nullptr;
+inline MainWindow* main = nullptr;
+inline Splash* jsct = nullptr;
+inline ExitBox* tcrj = nullptr;
+inline StudyPlan* xxjh = nullptr;
+inline ExamDateDialog* szsj = nullptr;
+inline Classroom* wlkt = nullptr;
+inline QuestionChooser* xzlxt = nullptr;
+inline NoticeBox* tits = nullptr;
+inline ExamCatalogue* mnks = nullptr;
+inline ExamineeInfo* mnksksxx = nullptr;
+inline ExamGuide* kszn = nullptr;
+inline LatestVersionBox* bbts = nullptr;
+inline VersionDialog* banben = nullptr;
+inline CheckNetworkBox* jcwl = nullptr;
+inline ExamResult* mnksts4 = nullptr;
+inline OperationTips* mnksczts = nullptr;
+inline FlashPrompt* tzts = nullptr;
 
 // Creates every long-lived form in its order (the main window first).
 void createAll();

@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The box saying that the installed version is the latest.
-class Tbbts : public QDialog {
+class LatestVersionBox : public QDialog {
     Q_OBJECT
 public:
-    explicit Tbbts(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tbbts")); }
+    explicit LatestVersionBox(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("LatestVersionBox")); }
 };

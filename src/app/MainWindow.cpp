@@ -1,23 +1,24 @@
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
+#include "ui/Errors.h"
 #include "app/ExitBox.h"
 #include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MessageBox.h"
-#include "app/ModuleForm.h"
-#include "app/WindowDrag.h"
-#include "bank/QuestionHost.h"
+#include "ui/ImageArea.h"
+#include "ui/MessageBox.h"
+#include "ui/ModuleForm.h"
+#include "ui/WindowDrag.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "content/Classroom.h"
 #include "exam/ExamCatalogue.h"
-#include "platform/Platform.h"
+#include "platform/HotKey.h"
+#include "ui/WebAddress.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
-#include "practice/PracticePlayer.h"
+#include "ui/NoticeBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -45,42 +46,45 @@ Pictures::Triple triple(int n)
 const QString kQuestionOpen = QStringLiteral("请您关闭正在做的题!");
 }  // namespace
 
-Tmain::Tmain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(1020, 758);
-    OrvantaApplication::setMainWindow(this);
 
-    // Alt+F4 is taken for the whole desktop while the trainer runs.
-    HotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
-    platform::hotKeys().grabAltF4(HotKeyId);
-    anniu = 0;
-    anniu1 = 0;
+    // Alt+F4 is taken for the whole desktop while the trainer runs. A window
+    // manager that binds the key keeps it: then it turns Alt+F4 into a close
+    // request for the active window, which every window of ours refuses.
+    // Other programs' windows it closes as usual: beyond our reach there.
+    hotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
+    holdsAltF4 = platform::hotKeys().grabAltF4(hotKeyId);
+    if (!holdsAltF4)
+        qApp->installEventFilter(this);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 512, screen.height() / 2 - 384);
 
     buildControls();
     m_connection.useBank();
-    OrvantaApplication::reported([this] { m_connection.open(); });
+    Errors::reported([this] { m_connection.open(); });
 }
 
-Tmain::~Tmain()
+MainWindow::~MainWindow()
 {
     // The grab belongs to this window; it must not outlive it.
-    platform::hotKeys().release(HotKeyId);
+    platform::hotKeys().release(hotKeyId);
 }
 
-void Tmain::buildControls()
+void MainWindow::buildControls()
 {
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
-    OrvantaApplication::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.pix")); });
+    imgTitle->setAccessibleName(QStringLiteral("Orvanta"));   // the title drawn on it; dragged by it
+    Errors::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
     new WindowDrag(this, imgTitle, [this] {
-        if (f6 == 1)
-            republishPracticePosition();
+        if (m_positionRewrite)
+            m_positionRewrite();
     });
 
     for (const ButtonSpec& b : kButtons) {
@@ -88,19 +92,20 @@ void Tmain::buildControls()
         img->setObjectName(QString::fromLatin1(b.name));
         img->setGeometry(b.x, 30, 75, 75);
         img->setCursor(Qt::PointingHandCursor);
+        img->setAccessibleName(QString::fromUtf8(b.stem));   // the words on the picture
         const int n = b.n;
-        OrvantaApplication::reported([img, n] { Pictures::show(img, triple(n).normal()); });
+        Errors::reported([img, n] { Pictures::show(img, triple(n).normal()); });
         if (n == 8) {
             connect(img, &ImageArea::entered, this, [img] { Pictures::show(img, triple(8).hover()); });
             connect(img, &ImageArea::left, this, [img] { Pictures::show(img, triple(8).normal()); });
-            connect(img, &ImageArea::clicked, this, &Tmain::updateButton);
+            connect(img, &ImageArea::clicked, this, &MainWindow::updateButton);
             continue;
         }
         connect(img, &ImageArea::entered, this, [this, n] { hoverEnter(n); });
         connect(img, &ImageArea::left, this, [this, n] { hoverLeave(n); });
         connect(img, &ImageArea::pressed, this, [img, n] { Pictures::show(img, triple(n).selected()); });
         if (n == 3)
-            connect(img, &ImageArea::clicked, this, &Tmain::guidedPractice);
+            connect(img, &ImageArea::clicked, this, &MainWindow::guidedPractice);
         else
             connect(img, &ImageArea::clicked, this, [this, n] { moduleButton(n); });
     }
@@ -110,13 +115,15 @@ void Tmain::buildControls()
     Image4->setGeometry(767, 26, 234, 75);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("在线咨询"));
-    OrvantaApplication::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
-    connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
+    Image4->setAccessibleName(Image4->toolTip());
+    Errors::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
+    connect(Image4, &ImageArea::clicked, this, [this] { WebAddress::open(Settings::chatAddress(), this); });
 
     Image11 = new ImageArea(this);
     Image11->setObjectName(QStringLiteral("Image11"));
     Image11->setGeometry(956, 1, 28, 19);
     Image11->setToolTip(QStringLiteral("最小化"));
+    Image11->setAccessibleName(Image11->toolTip());
     connect(Image11, &ImageArea::entered, this, [this] { Pictures::show(Image11, QStringLiteral("xiao.jpg")); });
     connect(Image11, &ImageArea::left, this, [this] { Pictures::clear(Image11); });
     connect(Image11, &ImageArea::clicked, this, &QWidget::showMinimized);
@@ -125,12 +132,14 @@ void Tmain::buildControls()
     Image12->setObjectName(QStringLiteral("Image12"));
     Image12->setGeometry(985, 1, 31, 22);
     Image12->setToolTip(QStringLiteral("关闭"));
+    Image12->setAccessibleName(Image12->toolTip());
     connect(Image12, &ImageArea::entered, this, [this] { Pictures::show(Image12, QStringLiteral("guan.png")); });
     connect(Image12, &ImageArea::left, this, [this] { Pictures::clear(Image12); });
-    connect(Image12, &ImageArea::clicked, this, &Tmain::exitArea);
+    connect(Image12, &ImageArea::clicked, this, &MainWindow::exitArea);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAccessibleName(QStringLiteral("模块"));
     Panel3->setGeometry(9, 109, 1016, 639);
     Panel3->setAutoFillBackground(true);
     QPalette pal = Panel3->palette();
@@ -138,7 +147,7 @@ void Tmain::buildControls()
     Panel3->setPalette(pal);
 }
 
-ImageArea* Tmain::button(int n) const
+ImageArea* MainWindow::button(int n) const
 {
     for (const ButtonSpec& b : kButtons)
         if (b.n == n)
@@ -146,30 +155,30 @@ ImageArea* Tmain::button(int n) const
     return nullptr;
 }
 
-void Tmain::hoverEnter(int n)
+void MainWindow::hoverEnter(int n)
 {
-    if (anniu != n && anniu1 == 0) {
-        anniu1 = 1;
+    if (selectedButton != n && !hoverShown) {
+        hoverShown = true;
         Pictures::show(button(n), triple(n).hover());
     }
 }
 
-void Tmain::hoverLeave(int n)
+void MainWindow::hoverLeave(int n)
 {
-    anniu1 = 0;
-    if (anniu != n)
+    hoverShown = false;
+    if (selectedButton != n)
         Pictures::show(button(n), triple(n).normal());
 }
 
-bool Tmain::refuseWhileQuestionOpen()
+bool MainWindow::refuseWhileQuestionOpen()
 {
-    if (ctbh != 0)
+    if (questionState != QuestionState::Open)
         return false;
-    Forms::tits->showNotice(kQuestionOpen);
+    NoticeBox::instance()->showNotice(kQuestionOpen);
     return true;
 }
 
-ModuleForm* Tmain::moduleForm(int n) const
+ModuleForm* MainWindow::moduleForm(int n) const
 {
     switch (n) {
     case 1: return Forms::xxjh;
@@ -180,48 +189,48 @@ ModuleForm* Tmain::moduleForm(int n) const
     }
 }
 
-void Tmain::moduleButton(int n)
+void MainWindow::moduleButton(int n)
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = n;
+    selectedButton = n;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(n), triple(n).selected());
     if (ModuleForm* form = moduleForm(n))
-        placeModule(form);
+        showModule(form);
 }
 
-void Tmain::guidedPractice()
+void MainWindow::guidedPractice()
 {
     if (refuseWhileQuestionOpen())
         return;
-    anniu = 3;
+    selectedButton = 3;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
     Pictures::show(button(3), triple(3).selected());
     repaint();
     // The browser of an earlier press stays beneath, unreferenced.
-    auto* browser = new Tsbsjx();
-    sbsjx = browser;
-    xs = 2;
-    Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
-    placeModule(browser);
+    auto* browser = new ChapterBrowser();
+    chapterBrowser = browser;
+    mode = PracticeMode::Chapters;
+    Pictures::show(browser->titlePicture, QStringLiteral("shoubashou.jpg"));
+    showModule(browser);
 }
 
-void Tmain::updateButton()
+void MainWindow::updateButton()
 {
     if (refuseWhileQuestionOpen())
         return;
     // The online update check follows in a later release of the trainer.
 }
 
-void Tmain::placeModule(ModuleForm* form)
+void MainWindow::showModule(ModuleForm* form)
 {
     form->showInPanel(Panel3);
 }
 
-void Tmain::exitArea()
+void MainWindow::exitArea()
 {
     if (refuseWhileQuestionOpen())
         return;
@@ -229,14 +238,7 @@ void Tmain::exitArea()
         qApp->quit();
 }
 
-void Tmain::republishPracticePosition()
-{
-    if (!sbs)
-        return;
-    QuestionHost::publishPracticePosition(sbs->query(), x() + sbs->Panel2->x() + 9, y() + 108);
-}
-
-void Tmain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_firstShowDone) {
@@ -245,11 +247,11 @@ void Tmain::showEvent(QShowEvent* event)
     }
 }
 
-void Tmain::firstShow()
+void MainWindow::firstShow()
 {
-    ctbh = 1;
-    f6 = 0;
-    xs = 1;
+    questionState = QuestionState::None;
+    m_positionRewrite = {};
+    mode = PracticeMode::NotYet;
     bool passed = true;
     try {
         startupPass();
@@ -261,7 +263,7 @@ void Tmain::firstShow()
     emit firstShown();
 }
 
-void Tmain::startupPass()
+void MainWindow::startupPass()
 {
     // Window ids left over from an earlier run are stale.
     m_connection.open();
@@ -278,9 +280,34 @@ void Tmain::startupPass()
     m_connection.close();
 }
 
-void Tmain::closeEvent(QCloseEvent* event)
+namespace {
+// A window manager answers the key within milliseconds; a close from the
+// taskbar or the window list is not preceded by Alt+F4 so closely.
+constexpr qint64 kAltF4CloseMs = 1500;
+}
+
+bool MainWindow::closeFollowsAltF4() const
 {
-    platform::hotKeys().release(HotKeyId);
+    const qint64 since = platform::hotKeys().msSinceAltF4();
+    return since >= 0 && since < kAltF4CloseMs;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Close requests of the window system reach a widget as spontaneous close
+    // events; the program's own close() calls do not.
+    if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow() && closeFollowsAltF4()) {
+        event->ignore();
+        ++refusedCloses;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    platform::hotKeys().release(hotKeyId);
     event->accept();
     qApp->quit();
 }

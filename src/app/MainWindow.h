@@ -1,46 +1,55 @@
 #pragma once
-#include "app/Pictures.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
+#include "practice/ChapterBrowser.h"
+#include "ui/ModuleHost.h"
+#include "ui/Pictures.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include "practice/ChapterBrowser.h"
-#include "practice/PracticePlayer.h"
-
 class ImageArea;
 class ModuleForm;
 
-// The main window: a borderless frame whose background draws its title bar,
-// six picture buttons that switch modules, and the module panel Panel3.
-class Tmain : public QWidget {
+// The main window (design form Tmain): a borderless frame whose background
+// draws its title bar, six picture buttons that switch modules, and the module
+// panel Panel3.
+class MainWindow : public QWidget, public ModuleHost {
     Q_OBJECT
 public:
-    explicit Tmain(QWidget* parent = nullptr);
-    ~Tmain() override;
+    // ctbh: whether the practice player has a question program open.
+    enum class QuestionState { Open = 0, None = 1 };
 
-    int HotKeyId = 0;  // identifier of the Alt+F4 hot key
-    int anniu = 0;     // selected button: 0 none, 1 study plan, 2 classroom, 3 guided practice, 5 mock exam, 7 guide
-    int anniu1 = 0;    // 1 while a module button shows its hover picture
-    int ctbh = 1;      // 0 while the practice player has a question program open
-    int xs = 1;        // practice mode: 1 none yet, 2 chapter, 4 wrong questions, 8 wrong questions ended
-    int f6 = 0;        // 1 while the practice player is shown
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    QWidget* Panel3 = nullptr;       // module panel
-    QPointer<Tsbsjx> sbsjx;          // chapter browser of the last guided-practice press
-    QPointer<Tsbs> sbs;              // practice player while it exists
+    int hotKeyId = 0;          // HotKeyId: identifier of the Alt+F4 hot key
+    bool holdsAltF4 = false;   // the grab was granted (no window manager holds the key)
+    int refusedCloses = 0;     // close requests refused because Alt+F4 asked for them
+    int selectedButton = 0;    // anniu: 0 none, 1 study plan, 2 classroom, 3 guided practice, 5 mock exam, 7 guide
+    bool hoverShown = false;   // anniu1: a module button shows its hover picture
+    QuestionState questionState = QuestionState::None;   // ctbh
+    PracticeMode mode = PracticeMode::NotYet;            // xs
 
-    // The button actions, also used by other forms.
+    QWidget* Panel3 = nullptr;             // module panel
+    QPointer<ChapterBrowser> chapterBrowser;   // sbsjx: the browser of the last guided-practice press
+
+    // The button actions.
     void moduleButton(int n);        // 1, 2, 5, 7
-    void guidedPractice();           // 3: a fresh chapter browser with xs = 2
+    void guidedPractice();           // 3: a fresh chapter browser in chapter mode
     void updateButton();             // 在线升级
-    // Shows the notice "请您关闭正在做的题!" and returns true while a question is open.
-    bool refuseWhileQuestionOpen();
-    void placeModule(ModuleForm* form);
+    bool practiceShown() const { return bool(m_positionRewrite); }   // f6
 
-    // Practice position row after the window has moved while the player is shown.
-    void republishPracticePosition();
+    // ModuleHost
+    QWidget* modulePanel() const override { return Panel3; }
+    void showModule(ModuleForm* form) override;
+    bool refuseWhileQuestionOpen() override;
+    void setQuestionOpen(bool open) override { questionState = open ? QuestionState::Open : QuestionState::None; }
+    void setPositionRewrite(std::function<void()> rewrite) override { m_positionRewrite = std::move(rewrite); }
+    PracticeMode practiceMode() const override { return mode; }
+    void setPracticeMode(PracticeMode m) override { mode = m; }
+    void openGuidedPractice() override { guidedPractice(); }
+    QPoint windowOrigin() const override { return pos(); }
 
     ImageArea* button(int n) const;  // 1, 2, 3, 5, 7, 8
 
@@ -50,9 +59,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void firstShow();
+    bool closeFollowsAltF4() const;
     void startupPass();
     void buildControls();
     void hoverEnter(int n);
@@ -63,6 +74,7 @@ private:
     Connection m_connection;
     Query m_query{m_connection};
     bool m_firstShowDone = false;
+    std::function<void()> m_positionRewrite;   // set while the practice player is shown (f6)
     ImageArea* imgTitle = nullptr;
     ImageArea* Image4 = nullptr;
     ImageArea* Image11 = nullptr;

@@ -1,17 +1,17 @@
 #include "app/Splash.h"
 
-#include "app/Application.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/Sound.h"
 
 #include <QTimer>
 
-Tjsct::Tjsct(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Splash::Splash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("jsct"));
     setFixedSize(523, 285);
-    // The start sound begins once the main window is on the screen.
-    OrvantaApplication::afterFirstPaint(this, [] {
+    setAccessibleName(QStringLiteral("Orvanta"));
+    // The start sound begins once the message loop runs.
+    QTimer::singleShot(0, this, [] {
         platform::sound().playAsync(InstallDir::file(QStringLiteral("sound/start.wav")));
     });
     Timer1 = new QTimer(this);

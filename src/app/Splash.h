@@ -3,10 +3,10 @@
 
 class QTimer;
 
-// The splash form: created hidden, plays the start sound, closes itself after 15 s.
-class Tjsct : public QWidget {
+// The splash form (design form Tjsct): created hidden, plays the start sound, closes itself after 15 s.
+class Splash : public QWidget {
     Q_OBJECT
 public:
-    explicit Tjsct(QWidget* parent = nullptr);
-    QTimer* Timer1 = nullptr;
+    explicit Splash(QWidget* parent = nullptr);
+    QTimer* Timer1 = nullptr;   // closes the form 15 s after its creation
 };

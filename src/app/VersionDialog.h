@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The version dialog of the online update check.
-class Tbanben : public QDialog {
+class VersionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tbanben(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tbanben")); }
+    explicit VersionDialog(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("VersionDialog")); }
 };

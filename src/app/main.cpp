@@ -4,7 +4,6 @@
 int main(int argc, char** argv)
 {
     prepareWebEngineEnvironment();
-    startTrainerAhead();
     OrvantaApplication app(argc, argv);
     return runTrainer(app);
 }

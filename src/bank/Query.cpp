@@ -2,7 +2,7 @@
 
 #include "bank/BankError.h"
 #include "bank/Connection.h"
-#include "bank/Engine.h"
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -10,33 +10,33 @@ namespace {
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    ~Statement() { bank::engine().finalize(stmt); }
+    ~Statement() { sqlite3_finalize(stmt); }
 };
 
 [[noreturn]] void fail(sqlite3* db, const QString& what)
 {
-    throw BankError(QStringLiteral("%1：%2").arg(what, QString::fromUtf8(bank::engine().errmsg(db))),
-                    bank::engine().errcode(db));
+    throw BankError(QStringLiteral("%1：%2").arg(what, QString::fromUtf8(sqlite3_errmsg(db))),
+                    sqlite3_errcode(db));
 }
 
 void prepare(sqlite3* db, const QString& sql, const QVariantList& params, Statement& st)
 {
     const QByteArray text = sql.toUtf8();
-    if (bank::engine().prepare_v2(db, text.constData(), int(text.size()), &st.stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st.stmt, nullptr) != SQLITE_OK)
         fail(db, QStringLiteral("题库语句出错"));
-    if (bank::engine().bind_parameter_count(st.stmt) != params.size())
+    if (sqlite3_bind_parameter_count(st.stmt) != params.size())
         throw BankError(QStringLiteral("题库语句的参数个数不符：%1").arg(sql));
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params.at(i);
         int rc;
         if (v.isNull()) {
-            rc = bank::engine().bind_null(st.stmt, i + 1);
+            rc = sqlite3_bind_null(st.stmt, i + 1);
         } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
                    || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
-            rc = bank::engine().bind_int64(st.stmt, i + 1, v.toLongLong());
+            rc = sqlite3_bind_int64(st.stmt, i + 1, v.toLongLong());
         } else {
             const QByteArray s = v.toString().toUtf8();
-            rc = bank::engine().bind_text(st.stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(st.stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
             fail(db, QStringLiteral("题库语句参数出错"));
@@ -45,16 +45,16 @@ void prepare(sqlite3* db, const QString& sql, const QVariantList& params, Statem
 
 QVariant columnValue(sqlite3_stmt* st, int i)
 {
-    switch (bank::engine().column_type(st, i)) {
+    switch (sqlite3_column_type(st, i)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(bank::engine().column_int64(st, i)));
+        return QVariant(qlonglong(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT:
-        return QVariant(bank::engine().column_double(st, i));
+        return QVariant(sqlite3_column_double(st, i));
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(bank::engine().column_text(st, i)),
-                                          bank::engine().column_bytes(st, i)));
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
     }
 }
 
@@ -124,18 +124,18 @@ void Query::activate()
     }
     Statement st;
     prepare(db, sql, m_params, st);
-    const int n = bank::engine().column_count(st.stmt);
+    const int n = sqlite3_column_count(st.stmt);
     const int firstColumn = m_table.isEmpty() ? 0 : 1;
     for (int i = firstColumn; i < n; ++i)
-        m_columns << QString::fromUtf8(bank::engine().column_name(st.stmt, i));
+        m_columns << QString::fromUtf8(sqlite3_column_name(st.stmt, i));
     int rc;
-    while ((rc = bank::engine().step(st.stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
         QVector<QVariant> row;
         row.reserve(n - firstColumn);
         for (int i = firstColumn; i < n; ++i)
             row << columnValue(st.stmt, i);
         m_rows << row;
-        m_rowIds << (firstColumn ? bank::engine().column_int64(st.stmt, 0) : 0);
+        m_rowIds << (firstColumn ? sqlite3_column_int64(st.stmt, 0) : 0);
     }
     if (rc != SQLITE_DONE)
         fail(db, QStringLiteral("读取题库出错"));
@@ -150,7 +150,7 @@ void Query::execute()
     Statement st;
     prepare(db, m_sql, m_params, st);
     int rc;
-    while ((rc = bank::engine().step(st.stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
         fail(db, QStringLiteral("写入题库出错"));
@@ -324,11 +324,11 @@ void Query::post()
                     .arg(quoted(m_table), sets.join(QLatin1Char(','))),
                 params, st);
     }
-    if (bank::engine().step(st.stmt) != SQLITE_DONE)
+    if (sqlite3_step(st.stmt) != SQLITE_DONE)
         fail(db, QStringLiteral("写入题库出错"));
     if (m_state == EditState::Insert) {
         m_rows << m_buffer;
-        m_rowIds << bank::engine().last_insert_rowid(db);
+        m_rowIds << sqlite3_last_insert_rowid(db);
         m_pos = int(m_rows.size()) - 1;
         m_eof = m_bof = false;
     } else {

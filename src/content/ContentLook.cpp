@@ -1,6 +1,6 @@
 #include "content/ContentLook.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QLabel>
 #include <QListWidget>

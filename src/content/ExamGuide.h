@@ -1,25 +1,23 @@
 #pragma once
-#include "app/ModuleForm.h"
+#include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 
 class QLabel;
 class QListWidget;
-namespace platform {
 class HtmlView;
-}
 
-// The exam guide "考试指南": topics of kszn shown as content pages.
-class Tkszn : public ModuleForm {
+// The exam guide "考试指南" (form Tkszn): topics of kszn shown as content pages.
+class ExamGuide : public ModuleForm {
     Q_OBJECT
 public:
-    explicit Tkszn(QWidget* parent = nullptr);
-    ~Tkszn() override;
+    explicit ExamGuide(QWidget* parent = nullptr);
+    ~ExamGuide() override;
 
-    QLabel* Image1 = nullptr;              // picture above the topic list
-    QListWidget* ListBox1 = nullptr;       // topics in id order
-    QLabel* Image2 = nullptr;              // picture below the list
-    platform::HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
+    QLabel* headPicture = nullptr;         // Image1: picture above the topic list
+    QListWidget* topicList = nullptr;      // ListBox1: topics in id order
+    QLabel* sidePicture = nullptr;         // Image2: picture below the list
+    HtmlView* pageView = nullptr;          // WebBrowser1, created when the form is first shown
 
 protected:
     void build() override;

@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The prompt shown when lessons cannot be played.
-class TTzts : public QDialog {
+class FlashPrompt : public QDialog {
     Q_OBJECT
 public:
-    explicit TTzts(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("TTzts")); }
+    explicit FlashPrompt(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("FlashPrompt")); }
 };

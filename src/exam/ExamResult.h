@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The exam result form, with the offer of wrong-question practice.
-class Tmnksts4 : public QDialog {
+class ExamResult : public QDialog {
     Q_OBJECT
 public:
-    explicit Tmnksts4(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tmnksts4")); }
+    explicit ExamResult(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("ExamResult")); }
 };

@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The examinee information form of the exam room.
-class Tmnksksxx : public QDialog {
+class ExamineeInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit Tmnksksxx(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tmnksksxx")); }
+    explicit ExamineeInfo(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("ExamineeInfo")); }
 };

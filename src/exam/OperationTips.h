@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // The operation tips form of the exam room.
-class Tmnksczts : public QDialog {
+class OperationTips : public QDialog {
     Q_OBJECT
 public:
-    explicit Tmnksczts(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("Tmnksczts")); }
+    explicit OperationTips(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("OperationTips")); }
 };

@@ -7,11 +7,6 @@
 #include <QHash>
 #include <QLibrary>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 namespace platform {
 
@@ -44,37 +39,6 @@ void* moduleSymbol(const QString& module, const char* symbol, QString* error)
     if (!address && error)
         *error = library->errorString();
     return address;
-}
-
-void* openSystemLibrary(const char* baseName, int majorVersion, QString* error)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(majorVersion);
-    const QString file = QString::fromLatin1(baseName) + QStringLiteral(".dll");
-    void* library = LoadLibraryW(reinterpret_cast<const wchar_t*>(file.utf16()));
-    if (!library && error)
-        *error = QStringLiteral("%1: %2").arg(file).arg(GetLastError());
-    return library;
-#else
-    const QByteArray file = QByteArrayLiteral("lib") + baseName + QByteArrayLiteral(".so.") + QByteArray::number(majorVersion);
-    void* library = dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL);
-    if (!library && error) {
-        const char* reason = dlerror();
-        *error = reason ? QString::fromLocal8Bit(reason) : QString::fromLatin1(file);
-    }
-    return library;
-#endif
-}
-
-void* systemSymbol(void* library, const char* symbol)
-{
-    if (!library)
-        return nullptr;
-#ifdef Q_OS_WIN
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), symbol));
-#else
-    return dlsym(library, symbol);
-#endif
 }
 
 }  // namespace platform

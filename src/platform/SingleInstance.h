@@ -2,13 +2,12 @@
 #include <QString>
 
 // One copy of the trainer per user: a lock file named after the mutex
-// "qmztreriziduru". The lock is held until the process ends.
+// "qmztreriziduru" in the user's runtime folder (XDG_RUNTIME_DIR; without one,
+// the temporary folder with the user's id in the name), so users of one
+// machine do not lock each other out. The lock is held until the process ends.
 namespace SingleInstance {
-// Starts taking the lock on a worker: writing the lock file waits for the
-// disk (the file is synced), which the start need not wait for.
-void acquireAhead(const QString& name = QStringLiteral("qmztreriziduru"));
-// False when another copy holds the lock; takes the outcome of acquireAhead
-// (waiting for it when needed), otherwise tries here. A lock file that cannot
-// be written at all does not stop the trainer: it runs without the guard.
+QString lockFilePath(const QString& name = QStringLiteral("qmztreriziduru"));
+// False when another copy holds the lock. A lock file that cannot be written
+// at all does not stop the trainer: it runs without the guard.
 bool acquire(const QString& name = QStringLiteral("qmztreriziduru"));
 }

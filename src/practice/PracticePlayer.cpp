@@ -1,15 +1,14 @@
 #include "practice/PracticePlayer.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/ImageArea.h"
-#include "app/MainWindow.h"
-#include "app/Pictures.h"
-#include "bank/QuestionHost.h"
+#include "ui/Errors.h"
+#include "ui/ImageArea.h"
+#include "ui/ModuleHost.h"
+#include "ui/NoticeBox.h"
+#include "ui/Pictures.h"
+#include "host/QuestionHost.h"
 #include "bank/Settings.h"
-#include "platform/Platform.h"
 #include "practice/ChapterBrowser.h"
-#include "practice/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "practice/PracticeLook.h"
 #include "practice/QuestionPad.h"
 
@@ -50,38 +49,36 @@ QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
 }
 }  // namespace
 
-Tsbs::Tsbs(Tsbsjx* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
+PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : ModuleForm(parent), m_browser(browser)
 {
     setObjectName(QStringLiteral("sbs"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(998, 645);
     if (browser) {
-        m_chapter = browser->listti;
+        m_chapter = browser->chapterName;
         m_title = browser->chapterTitle();
-        const QList<QTreeWidgetItem*> selected = browser->ListView1->selectedItems();
+        const QList<QTreeWidgetItem*> selected = browser->questionList->selectedItems();
         if (!selected.isEmpty())
             m_selectedTh = selected.first()->text(0).trimmed();
     }
     buildControls();
     m_host = new QuestionHost(Panel2, m_connection, this);
-    if (Forms::main)
-        Forms::main->sbs = this;
 
     m_connection.useBank();
-    OrvantaApplication::reported([this] {
+    Errors::reported([this] {
         m_connection.open();
         // Where the question programs are to stand on the screen.
-        if (Forms::main)
-            QuestionHost::publishPracticePosition(m_query, Forms::main->x() + Panel2->x() + 9, Forms::main->y() + 108);
+        publishPosition();
     });
 }
 
-Tsbs::~Tsbs() = default;
+PracticePlayer::~PracticePlayer() = default;
 
-void Tsbs::buildControls()
+void PracticePlayer::buildControls()
 {
     // Waiting banner first: the host panel covers it except while a question is opened.
     Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
+    Image4->setAccessibleName(QStringLiteral("请稍等，正在读取文件..."));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -93,7 +90,7 @@ void Tsbs::buildControls()
 
     Label5 = new QLabel(Panel1);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(7, 2, 185, 22);
+    Label5->setGeometry(7, 2, 205, 22);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(PracticeLook::tahoma(16));
     Label5->setAttribute(Qt::WA_TranslucentBackground);
@@ -107,6 +104,8 @@ void Tsbs::buildControls()
 
     Label2 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label2"), QRect(45, 220, 121, 33));
     Label4 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label4"), QRect(51, 257, 121, 33));
+    Label2->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    Label4->setAccessibleName(QStringLiteral("学习交流"));
 
     // The question pad, hidden until "自选题目".
     Panel3 = new QWidget(Panel1);
@@ -120,6 +119,7 @@ void Tsbs::buildControls()
     Image6->setGeometry(175, 0, 25, 23);
     Image6->setCursor(Qt::PointingHandCursor);
     Image6->setToolTip(QStringLiteral("关闭"));
+    Image6->setAccessibleName(Image6->toolTip());
     connect(Image6, &ImageArea::clicked, Panel3, &QWidget::hide);
     RzBitBtn1 = new QPushButton(Panel3);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
@@ -130,6 +130,7 @@ void Tsbs::buildControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(0, 445, 199, 200);
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(QStringLiteral("题目要求"));
     RichEdit1->setFont(PracticeLook::tahoma(13));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,22 +153,24 @@ void Tsbs::buildControls()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(88, 10, 126, 24);
     ComboBox1->setFont(PracticeLook::tahoma(13));
+    ComboBox1->setAccessibleName(QStringLiteral("输入法"));
+    imeLabel->setBuddy(ComboBox1);   // screen readers on Linux name a list box by its label
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
-    connect(ComboBox1, &QComboBox::textActivated, this, &Tsbs::ChooseInputMethod);
+    connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::chooseInputMethod);
     BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
     BitBtn2 = PracticeLook::barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
     BitBtn3 = PracticeLook::barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
     BitBtn4 = PracticeLook::barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &Tsbs::ShowQuestionPad);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tsbs::PreviousQuestion);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tsbs::NextQuestion);
-    connect(BitBtn4, &QPushButton::clicked, this, &Tsbs::StopPractice);
+    connect(BitBtn1, &QPushButton::clicked, this, &PracticePlayer::showQuestionPad);
+    connect(BitBtn2, &QPushButton::clicked, this, &PracticePlayer::previousQuestion);
+    connect(BitBtn3, &QPushButton::clicked, this, &PracticePlayer::nextQuestion);
+    connect(BitBtn4, &QPushButton::clicked, this, &PracticePlayer::stopPractice);
 
     Label2->raise();
     Label4->raise();
     Panel3->raise();
 
-    OrvantaApplication::reported([=, this] {
+    Errors::reported([=, this] {
         Pictures::show(side, QStringLiteral("sbs_side.jpg"));
         Pictures::show(title, QStringLiteral("sbs_title.jpg"));
         Pictures::show(strip, QStringLiteral("sbs_strip.jpg"));
@@ -177,9 +180,18 @@ void Tsbs::buildControls()
     });
 }
 
-bool Tsbs::wrongQuestionMode() const { return Forms::main && Forms::main->xs == 4; }
+bool PracticePlayer::wrongQuestionMode() const
+{
+    return ModuleHost::instance() && ModuleHost::instance()->practiceMode() == ModuleHost::PracticeMode::WrongQuestions;
+}
 
-QList<Tsbs::Row> Tsbs::readPaper()
+void PracticePlayer::publishPosition()
+{
+    if (ModuleHost* host = ModuleHost::instance())
+        QuestionHost::publishPracticePosition(m_query, host->windowOrigin().x() + Panel2->x() + 9, host->windowOrigin().y() + 108);
+}
+
+QList<PracticePlayer::Row> PracticePlayer::readPaper()
 {
     if (wrongQuestionMode())
         m_query.setSql(QStringLiteral("select * from sbsti where (xz='1') and (fw='1') order by id"));
@@ -197,20 +209,24 @@ QList<Tsbs::Row> Tsbs::readPaper()
     return rows;
 }
 
-void Tsbs::formShow() { StartPractice(); }
+void PracticePlayer::formShow() { startPractice(); }
 
-void Tsbs::formClose()
+void PracticePlayer::formClose()
 {
-    if (Forms::main)
-        Forms::main->f6 = 0;
+    if (ModuleHost* host = ModuleHost::instance())
+        host->setPositionRewrite({});
 }
 
-void Tsbs::StartPractice()
+void PracticePlayer::startPractice()
 {
-    Tmain* main = Forms::main;
-    main->f6 = 1;
-    main->ctbh = 0;
-    dd = 1;
+    ModuleHost* host = ModuleHost::instance();
+    // The question programs stand where the panel is, also after the main window has moved.
+    host->setPositionRewrite([self = QPointer<PracticePlayer>(this)] {
+        if (self)
+            self->publishPosition();
+    });
+    host->setQuestionOpen(true);
+    idleFlag = QuestionHost::IdleFlag::Idle;
     Label5->setText(m_title);
 
     const QList<Row> paper = readPaper();
@@ -224,83 +240,83 @@ void Tsbs::StartPractice()
             if (QString::number(r.th) == m_selectedTh)
                 start = r;
     }
-    js = start.th;
+    currentTh = start.th;
     showRequirement(start.ti);
     showPosition();
 
     ComboBox1->clear();
     ComboBox1->addItems(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice));
-    bs = 1;
+    padPending = true;
 
-    QuestionHost::IdleGuard idle(dd);
-    m_host->OpenQuestionProgram(js);
+    QuestionHost::IdleGuard idle(idleFlag);
+    m_host->openQuestionProgram(currentTh);
     Panel2->show();
 }
 
-void Tsbs::endEmptyPractice()
+void PracticePlayer::endEmptyPractice()
 {
     // Nothing to open: say so and give the browser back.
     notice(wrongQuestionMode() ? kNoWrongQuestions : kEmptyChapter);
-    Forms::main->ctbh = 1;
+    ModuleHost::instance()->setQuestionOpen(false);
     close();
 }
 
-void Tsbs::showRequirement(const QString& requirement)
+void PracticePlayer::showRequirement(const QString& requirement)
 {
     RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + requirement);
 }
 
-void Tsbs::showPosition()
+void PracticePlayer::showPosition()
 {
     const QList<Row> paper = readPaper();
     int position = 0;
     for (int i = 0; i < paper.size(); ++i)
-        if (paper.at(i).th == js)
+        if (paper.at(i).th == currentTh)
             position = i + 1;
-    Label1->setText(QStringLiteral("题号：") + QString::number(js) + QStringLiteral("  第") + QString::number(position)
+    Label1->setText(QStringLiteral("题号：") + QString::number(currentTh) + QStringLiteral("  第") + QString::number(position)
                     + QStringLiteral("题/共") + QString::number(paper.size()) + QStringLiteral("题"));
 }
 
-void Tsbs::notice(const QString& text)
+void PracticePlayer::notice(const QString& text)
 {
     // Over the host panel, wherever the main window stands.
-    Forms::tits->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
+    NoticeBox::instance()->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
 }
 
-void Tsbs::PreviousQuestion() { navigate(false); }
-void Tsbs::NextQuestion() { navigate(true); }
+void PracticePlayer::previousQuestion() { navigate(false); }
+void PracticePlayer::nextQuestion() { navigate(true); }
 
-bool Tsbs::findNeighbour(bool forward, QString* requirement)
+bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
 {
     if (wrongQuestionMode()) {
         const QList<Row> paper = readPaper();
         int at = -1;
         for (int i = 0; i < paper.size(); ++i)
-            if (paper.at(i).th == js)
+            if (paper.at(i).th == currentTh)
                 at = i;
         const int to = forward ? at + 1 : at - 1;
         if (at < 0 || to < 0 || to >= paper.size())
             return false;
-        js = paper.at(to).th;
+        currentTh = paper.at(to).th;
         *requirement = paper.at(to).ti;
         return true;
     }
 
     const QList<Row> paper = readPaper();
     if (!paper.isEmpty()) {
-        jsti = js;
+        neighbourTh = currentTh;
         for (int i = 0; i < paper.size(); ++i) {
-            if (paper.at(i).th != js)
+            if (paper.at(i).th != currentTh)
                 continue;
             const int to = forward ? i + 1 : i - 1;
             if (to >= 0 && to < paper.size())
-                jsti = paper.at(to).th;
+                neighbourTh = paper.at(to).th;
         }
     }
     // By the numbering a neighbour number outside the paper never has xz set.
-    int candidate = jsti;
-    if (candidate == js)
-        candidate = forward ? js + 1 : js - 1;
+    int candidate = neighbourTh;
+    if (candidate == currentTh)
+        candidate = forward ? currentTh + 1 : currentTh - 1;
     m_query.setSql(QStringLiteral("select * from sbsti where th=? and (xz='1') order by id"),
                    {QString::number(candidate)});
     m_query.activate();
@@ -309,13 +325,13 @@ bool Tsbs::findNeighbour(bool forward, QString* requirement)
         *requirement = m_query.fieldText(QStringLiteral("ti"));
     m_query.deactivate();
     if (found)
-        js = candidate;
+        currentTh = candidate;
     return found;
 }
 
-void Tsbs::navigate(bool forward)
+void PracticePlayer::navigate(bool forward)
 {
-    QuestionHost::IdleGuard idle(dd);
+    QuestionHost::IdleGuard idle(idleFlag);
     if (!idle)
         return;
     QString requirement;
@@ -330,40 +346,40 @@ void Tsbs::navigate(bool forward)
     if (Panel3->isVisible())
         recolourPad();
     showPosition();
-    m_host->OpenQuestionProgram(js);
+    m_host->openQuestionProgram(currentTh);
     showRequirement(requirement);
 }
 
-void Tsbs::ShowQuestionPad()
+void PracticePlayer::showQuestionPad()
 {
     Panel3->show();
     Panel3->raise();
-    if (bs == 1) {
+    if (padPending) {
         // Read first: a failed read leaves the pad to be built at the next try.
         const int count = int(readPaper().size());
-        bs = 0;
+        padPending = false;
         QuestionPad::Layout layout;
         layout.leftStep = wrongQuestionMode() ? 35 : 34;
-        QuestionPad::build(Panel3, count, layout, [this](int p) { ChooseFromPad(p); }, RzBitBtn1);
+        QuestionPad::build(Panel3, count, layout, [this](int p) { chooseFromPad(p); }, RzBitBtn1);
         Image6->raise();
     }
     recolourPad();
 }
 
-void Tsbs::recolourPad()
+void PracticePlayer::recolourPad()
 {
     QList<QuestionPad::State> states;
     for (const Row& r : readPaper())
-        states << (r.th == js ? QuestionPad::State::Current
+        states << (r.th == currentTh ? QuestionPad::State::Current
                               : r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
     QuestionPad::recolour(Panel3, states);
 }
 
-void Tsbs::ChooseFromPad(int n)
+void PracticePlayer::chooseFromPad(int n)
 {
     BitBtn2->setEnabled(true);
     BitBtn3->setEnabled(true);
-    QuestionHost::IdleGuard idle(dd);
+    QuestionHost::IdleGuard idle(idleFlag);
     if (!idle)
         return;
     const QList<Row> paper = readPaper();
@@ -379,39 +395,39 @@ void Tsbs::ChooseFromPad(int n)
     for (const Row& r : paper)
         states << (r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
     QuestionPad::recolour(Panel3, states);
-    js = paper.at(n - 1).th;
+    currentTh = paper.at(n - 1).th;
     QuestionPad::paint(QuestionPad::button(Panel3, n), QuestionPad::State::Current);
 
-    m_query.setSql(QStringLiteral("select * from sbsti where th=?"), {QString::number(js)});
+    m_query.setSql(QStringLiteral("select * from sbsti where th=?"), {QString::number(currentTh)});
     m_query.activate();
     const QString requirement = m_query.fieldText(QStringLiteral("ti"));
     m_query.deactivate();
     showPosition();
-    m_host->OpenQuestionProgram(js);
+    m_host->openQuestionProgram(currentTh);
     showRequirement(requirement);
 }
 
-void Tsbs::StopPractice()
+void PracticePlayer::stopPractice()
 {
-    if (dd != 1)
+    if (idleFlag != QuestionHost::IdleFlag::Idle)
         return;
     // The player goes whatever the bank says on the way.
     OnExit leave([this] { close(); });
-    m_host->CloseQuestionProgram();
-    Tmain* main = Forms::main;
-    main->ctbh = 1;
+    m_host->closeQuestionProgram();
+    ModuleHost* host = ModuleHost::instance();
+    host->setQuestionOpen(false);
     if (wrongQuestionMode()) {
         if (m_browser)
             m_browser->close();
-        main->xs = 8;
+        host->setPracticeMode(ModuleHost::PracticeMode::WrongQuestionsEnded);
     } else if (m_browser) {
         m_browser->setCheckBoxes(false);
-        m_browser->ListView1->clear();
-        m_browser->SelectChapter();
+        m_browser->questionList->clear();
+        m_browser->selectChapter();
     }
 }
 
-void Tsbs::ChooseInputMethod(const QString& name)
+void PracticePlayer::chooseInputMethod(const QString& name)
 {
-    QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
+    QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include "app/ModuleForm.h"
+#include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
+#include "host/QuestionHost.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,37 +13,37 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class QuestionHost;
-class Tsbsjx;
+class ChapterBrowser;
 
 // The practice player: runs the questions of one practice paper one at a
 // time, each in its question program embedded in the host panel Panel2.
 // Created by the chapter browser when practice starts, disposed of by "停  止".
-class Tsbs : public ModuleForm {
+class PracticePlayer : public ModuleForm {
     Q_OBJECT
 public:
     // browser: the chapter browser that starts the practice (chapter, selection, reload).
-    explicit Tsbs(Tsbsjx* browser, QWidget* parent = nullptr);
-    ~Tsbs() override;
+    explicit PracticePlayer(ChapterBrowser* browser, QWidget* parent = nullptr);
+    ~PracticePlayer() override;
 
     Query& query() { return m_query; }
     QuestionHost* host() const { return m_host; }
-    Tsbsjx* browser() const { return m_browser; }
+    ChapterBrowser* browser() const { return m_browser; }
 
-    void StartPractice();       // on show
-    void PreviousQuestion();    // 上一题
-    void NextQuestion();        // 下一题
-    void ShowQuestionPad();     // 自选题目
-    void ChooseFromPad(int n);  // pad button n (position from 1)
-    void StopPractice();        // 停  止
-    void ChooseInputMethod(const QString& name);
+    void startPractice();       // on show
+    void previousQuestion();    // 上一题
+    void nextQuestion();        // 下一题
+    void showQuestionPad();     // 自选题目
+    void chooseFromPad(int n);  // pad button n (position from 1)
+    void stopPractice();        // 停  止
+    void chooseInputMethod(const QString& name);
 
-    bool wrongQuestionMode() const;   // the main window's xs is 4
+    bool wrongQuestionMode() const;   // practice entered on the wrong questions (xs = 4)
+    void publishPosition();           // where the question programs are to stand (jl)
 
-    int js = 0;      // th of the current question
-    int jsti = 0;    // chapter practice: th of the neighbour found by the last 上一题/下一题
-    int dd = 1;      // idle flag: 1 idle, 0 while a question is being opened
-    int bs = 1;      // 1 until the question pad has been built
+    int currentTh = 0;     // js: th of the current question
+    int neighbourTh = 0;   // neighbourTh: chapter practice, th of the neighbour found by the last 上一题/下一题
+    QuestionHost::IdleFlag idleFlag = QuestionHost::IdleFlag::Idle;   // dd
+    bool padPending = true;   // bs: the question pad is still to be built
 
     QWidget* Panel1 = nullptr;       // side bar
     QWidget* Panel2 = nullptr;       // host panel
@@ -82,8 +83,8 @@ private:
     bool findNeighbour(bool forward, QString* requirement);
     void endEmptyPractice();
 
-    QPointer<Tsbsjx> m_browser;
-    QString m_chapter;               // listti of the browser: the chapter practised
+    QPointer<ChapterBrowser> m_browser;
+    QString m_chapter;               // the browser's chapterName (listti): the chapter practised
     QString m_title;                 // the browser's chapter entry as listed
     QString m_selectedTh;            // caption of the browser's selected question row
     Connection m_connection;

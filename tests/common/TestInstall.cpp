@@ -1,5 +1,6 @@
 #include "common/TestInstall.h"
 
+#include "bank/BankKey.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "bank/Settings.h"
@@ -33,7 +34,7 @@ void buildBank(const QString& path, const QStringList& sqlFiles)
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot create fixture bank");
-    const QByteArray key = Settings::bankPassword().toUtf8();
+    const QByteArray key = bankKey(Settings::bankPassword());
     sqlite3_key(db, key.constData(), key.size());
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const QString& file : sqlFiles) {

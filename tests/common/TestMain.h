@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Application.h"
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -1,13 +1,14 @@
 #pragma once
-#include "platform/HtmlView.h"
+#include "ui/HtmlView.h"
 
 #include <QTest>
 #include <QVariant>
 #include <QVariantMap>
 
-// Runs a script in the view's page and waits (bounded) for its result. Return
-// an explicit object from the script to check several things at once.
-inline QVariant runScript(platform::HtmlView* view, const QString& script, int timeoutMs = 10000)
+// Runs a script in the view's page and waits (bounded) for its result; a
+// script that gives none in time fails the test at once. Return an explicit
+// object from the script to check several things at once.
+inline QVariant runScript(HtmlView* view, const QString& script, int timeoutMs = 10000)
 {
     auto result = std::make_shared<QVariant>();
     auto got = std::make_shared<bool>(false);
@@ -15,13 +16,14 @@ inline QVariant runScript(platform::HtmlView* view, const QString& script, int t
         *result = r;
         *got = true;
     });
-    (void)QTest::qWaitFor([&] { return *got; }, timeoutMs);
+    if (!QTest::qWaitFor([&] { return *got; }, timeoutMs))
+        QTest::qFail("the page's script gave no answer in time", __FILE__, __LINE__);
     return *result;
 }
 
 // The page's state as one object: the inserted fragments (class "frag"), body
 // children, template marks and the visible text.
-inline QVariantMap pageState(platform::HtmlView* view)
+inline QVariantMap pageState(HtmlView* view)
 {
     return runScript(view, QStringLiteral(
         "({frags: document.querySelectorAll('.frag').length,"

@@ -3,14 +3,15 @@
 // the network module answers whether the vendor's site can be reached, and
 // ends its work with the program.
 #include "app/Forms.h"
-#include "app/MessageBox.h"
+#include "ui/Errors.h"
+#include "ui/MessageBox.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "content/ExamDateDialog.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
 #include "platform/Modules.h"
-#include "platform/Platform.h"
+#include "platform/NetworkState.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +34,7 @@ private slots:
         m_install = std::make_unique<TestInstall>();
         QVERIFY(m_install->isValid());
         QVERIFY(QFile::remove(m_install->path() + QStringLiteral("liborvanta_html.so")));
-        Forms::szsj = new Tszsj(nullptr);
+        Forms::szsj = new ExamDateDialog(nullptr);
         m_panel = std::make_unique<QWidget>();
         m_panel->resize(1000, 645);
         m_panel->show();
@@ -64,8 +65,8 @@ private slots:
     {
         QFETCH(bool, plan);
         MessageBox::clearShown();
-        ModuleForm* form = plan ? static_cast<ModuleForm*>(new Txxjh()) : new Tkszn();
-        OrvantaApplication::reported([&] { form->showInPanel(m_panel.get()); });
+        ModuleForm* form = plan ? static_cast<ModuleForm*>(new StudyPlan()) : new ExamGuide();
+        Errors::reported([&] { form->showInPanel(m_panel.get()); });
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::shown().first().contains(QStringLiteral("无法加载网页显示组件")),
                  qPrintable(MessageBox::shown().first()));

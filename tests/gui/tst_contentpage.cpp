@@ -3,7 +3,7 @@
 #include "common/TestMain.h"
 #include "common/WebViewScript.h"
 
-#include "content/ContentPage.h"
+#include "ui/ContentPage.h"
 #include "platform/InstallDir.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 namespace {
-QString jsValue(platform::HtmlView* view, const QString& expression)
+QString jsValue(HtmlView* view, const QString& expression)
 {
     return runScript(view, expression).toString();
 }
@@ -29,7 +29,7 @@ class TestContentPage : public QObject {
     QTemporaryDir m_home;
     std::unique_ptr<TestInstall> m_install;
     std::unique_ptr<QWidget> m_window;
-    platform::HtmlView* m_view = nullptr;
+    HtmlView* m_view = nullptr;
 
 private slots:
     void initTestCase()
@@ -135,7 +135,7 @@ private slots:
         // The late answer of the abandoned load does no harm to the next page.
         ContentPage::setTimeoutMs(15000);
         ContentPage::show(m_view, frag(31));
-        QTest::qWait(200);
+        QTRY_COMPARE(pageState(m_view).value("ids").toString(), QStringLiteral("f31"));
         const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("f31"));

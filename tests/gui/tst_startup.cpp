@@ -1,14 +1,13 @@
 // Start-up: the pass that clears stale window ids, what an unreadable bank
 // does to it, a second copy of the trainer (and a lock that cannot be
-// written), Alt+F4 taken for the desktop, and the session-bus address when no
-// bus can come.
+// written), and Alt+F4 taken for the desktop.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "platform/IniFile.h"
-#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
-#endif
 
 namespace {
 QString xdotool(const QStringList& args)
@@ -45,11 +39,13 @@ QString installedTrainer(const TestInstall& install)
     return exe;
 }
 
-// Starts the installed trainer with its temporary folder, where the lock lives, at tmpDir.
-void startTrainer(QProcess& process, const QString& exe, const QString& tmpDir)
+// Starts the installed trainer with its runtime and temporary folders, where
+// the lock lives, at lockDir.
+void startTrainer(QProcess& process, const QString& exe, const QString& lockDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), tmpDir);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockDir);
+    env.insert(QStringLiteral("TMPDIR"), lockDir);
     process.setProcessEnvironment(env);
     process.start(exe, {});
 }
@@ -81,13 +77,14 @@ private slots:
         Forms::main->show();
         QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
         QCOMPARE(install.value(QStringLiteral("select count(*) from sbsti where jc<>''")), QStringLiteral("0"));
-        QCOMPARE(Forms::main->anniu, 3);
+        QCOMPARE(Forms::main->selectedButton, 3);
         QCOMPARE(visibleChildren(Forms::main->Panel3), 1);
     }
 
     // Any error in the pass ends it silently and no module is opened. A bank
-    // that cannot be opened fails every form that opens it as it is created:
-    // the learner is told once.
+    // that cannot be opened fails every form that opens it as it is created,
+    // and each says so in its own box: the main window, the study plan and
+    // the exam guide.
     void passErrorSkipsGuidedPractice_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -95,8 +92,10 @@ private slots:
         QTest::addColumn<int>("errorBoxes");
         QTest::addColumn<QString>("boxSays");
         QTest::newRow("bank without jc") << "no_jc.sql" << "" << 0 << "";
-        QTest::newRow("wrong password") << "small.sql" << "password" << 1 << "无法打开题库（密码错误或文件已损坏）";
-        QTest::newRow("bank missing") << "small.sql" << "missing" << 1 << "找不到题库文件";
+        // One box for each form that opens the bank as it is created: the main
+        // window, the study plan, the exam catalogue and the exam guide.
+        QTest::newRow("wrong password") << "small.sql" << "password" << 4 << "无法打开题库（密码错误或文件已损坏）";
+        QTest::newRow("bank missing") << "small.sql" << "missing" << 4 << "找不到题库文件";
     }
     void passErrorSkipsGuidedPractice()
     {
@@ -114,8 +113,8 @@ private slots:
         Forms::main->show();
         QVERIFY(QTest::qWaitForWindowExposed(Forms::main));
         QTest::qWait(50);
-        QCOMPARE(Forms::main->anniu, 0);
-        QVERIFY(!Forms::main->sbsjx);
+        QCOMPARE(Forms::main->selectedButton, 0);
+        QVERIFY(!Forms::main->chapterBrowser);
         QCOMPARE(visibleChildren(Forms::main->Panel3), 0);
         QCOMPARE(MessageBox::shown().size(), errorBoxes);
         for (const QString& text : MessageBox::shown()) {
@@ -146,10 +145,6 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
-        // Its workers start before the application object: the interface
-        // thread must still be the toolkit's main thread.
-        for (QProcess* copy : {&first, &second})
-            QVERIFY2(!copy->readAllStandardError().contains("not created in the main() thread"), "a worker became the main thread");
 
         // A copy that ended without cleaning up leaves its lock behind: the
         // next start recognises it as stale and runs.
@@ -163,8 +158,8 @@ private slots:
         next.waitForFinished();
     }
 
-    // A temporary folder where no lock file can be written says nothing of
-    // other copies: the trainer starts all the same.
+    // A folder where no lock file can be written says nothing of other
+    // copies: the trainer starts all the same.
     void startsWhereNoLockCanBeWritten()
     {
         TestInstall install({QStringLiteral("small.sql")});
@@ -184,133 +179,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(xdotool(kTrainerWindow).isEmpty(), 10000);
     }
 
-    void futileBusLaunch_data()
+    // The lock lives in the user's runtime folder; without one, in the
+    // temporary folder under a name of the user's own, so that two users of
+    // one machine never lock each other out.
+    void lockFileOfTheUser()
     {
-        QTest::addColumn<QByteArray>("address");   // empty: not set
-        QTest::addColumn<bool>("userBus");           // the user's bus socket exists
-        QTest::addColumn<bool>("launcher");          // dbus-launch is on the path
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("nothing there") << QByteArray() << false << false << QByteArray("disabled:");
-        QTest::newRow("address given") << QByteArray("unix:path=/run/x") << false << false << QByteArray("unix:path=/run/x");
-        QTest::newRow("user bus") << QByteArray() << true << false << QByteArray();
-        QTest::newRow("launcher") << QByteArray() << false << true << QByteArray();
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        QTemporaryDir dir;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        QCOMPARE(SingleInstance::lockFilePath(), dir.filePath(QStringLiteral("qmztreriziduru.lock")));
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(SingleInstance::lockFilePath(),
+                 QDir::temp().filePath(QStringLiteral("qmztreriziduru-%1.lock").arg(::getuid())));
     }
-    void futileBusLaunch()
-    {
-        QFETCH(QByteArray, address);
-        QFETCH(bool, userBus);
-        QFETCH(bool, launcher);
-        QFETCH(QByteArray, expected);
-        if (expected == "disabled:" && QFile::exists(QStringLiteral("/usr/bin/dbus-launch")))
-            QSKIP("dbus-launch is installed here: a bus can always be started");
-        const char* names[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "PATH"};
-        QList<QByteArray> saved;
-        for (const char* n : names)
-            saved << qgetenv(n);
-        const auto restore = qScopeGuard([&] {
-            for (int i = 0; i < 3; ++i)
-                saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
-        });
-
-        QTemporaryDir runtime, bin;
-        if (userBus)
-            QVERIFY(QFile(runtime.filePath(QStringLiteral("bus"))).open(QIODevice::WriteOnly));
-        if (launcher) {
-            QFile tool(bin.filePath(QStringLiteral("dbus-launch")));
-            QVERIFY(tool.open(QIODevice::WriteOnly));
-            tool.write("#!/bin/sh\nexit 1\n");
-            tool.close();
-            tool.setPermissions(tool.permissions() | QFile::ExeOwner);
-        }
-        address.isEmpty() ? qunsetenv(names[0]) : qputenv(names[0], address);
-        qputenv(names[1], QFile::encodeName(runtime.path()));
-        qputenv(names[2], QFile::encodeName(bin.path()));
-
-        platform::avoidFutileBusLaunch();
-        QCOMPARE(qgetenv(names[0]), expected);
-    }
-
-#if defined(__GLIBC__) && defined(Q_OS_LINUX)
-    // The start's heap reserve: what the interface thread allocates and writes
-    // meanwhile comes from pages already mapped and keeps what is written to
-    // it; once settled the allocator is back to its usual rules (the heap's
-    // unused end given back, and with it a large block once freed).
-    void heapReserveDuringStart()
-    {
-        const auto faultsOfThisThread = [] {
-            rusage usage{};
-            getrusage(RUSAGE_THREAD, &usage);
-            return usage.ru_minflt;
-        };
-        platform::prepareHeapAhead();
-        QTest::qWait(100);   // the worker has long mapped the reserve
-        const long before = faultsOfThisThread();
-        std::vector<std::vector<unsigned char>> blocks;
-        for (int i = 0; i < 400; ++i)
-            blocks.emplace_back(std::size_t(4096 + 7 * i), static_cast<unsigned char>(i + 1));
-        const long faults = faultsOfThisThread() - before;
-        QVERIFY2(faults < 40, qPrintable(QStringLiteral("%1 page faults for 1.6 MB").arg(faults)));
-        for (int i = 0; i < 400; ++i)
-            QVERIFY(std::all_of(blocks[i].begin(), blocks[i].end(),
-                                [i](unsigned char b) { return b == static_cast<unsigned char>(i + 1); }));
-        blocks.clear();
-        // Nothing is given back during the start, however much is freed at
-        // the heap's end: the worker may still be reading the reserve.
-        std::vector<void*> freed;
-        for (int i = 0; i < 6; ++i)
-            freed.push_back(std::malloc(3 * 1024 * 1024));
-        for (void* block : freed)
-            std::free(block);
-        QVERIFY2(mallinfo2().keepcost >= 16 * 1024 * 1024, "the freed blocks stay at the heap's end");
-
-        platform::settleHeapAfterStart();
-        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "the heap's unused end was given back");
-        auto* large = static_cast<unsigned char*>(std::malloc(2 * 1024 * 1024));
-        QVERIFY(large);
-        std::fill(large, large + 2 * 1024 * 1024, 1);
-        std::free(large);
-        QVERIFY2(mallinfo2().keepcost < 1024 * 1024, "a large block goes back to the system once freed");
-    }
-
-    // Reading ahead touches every page of the range and nothing beyond it: the
-    // page after the range is inaccessible here, so a read past its end ends
-    // the test program.
-    void readEachPageStaysInRange_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("size");
-        const int page = int(sysconf(_SC_PAGESIZE));
-        QTest::newRow("whole pages") << 0 << 2 * page;
-        QTest::newRow("starts inside a page") << 100 << 2 * page - 100;
-        QTest::newRow("ends inside a page") << 0 << page + 1;
-        QTest::newRow("crosses a page's end") << page - 10 << 20;
-        QTest::newRow("last byte only") << 2 * page - 1 << 1;
-        QTest::newRow("nothing") << 2 * page << 0;
-    }
-
-    void readEachPageStaysInRange()
-    {
-        QFETCH(int, from);
-        QFETCH(int, size);
-        const auto page = std::size_t(sysconf(_SC_PAGESIZE));
-        void* mapped = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(mapped != MAP_FAILED);
-        const auto unmap = qScopeGuard([&] { munmap(mapped, 3 * page); });
-        QCOMPARE(mprotect(static_cast<char*>(mapped) + 2 * page, page, PROT_NONE), 0);
-        const auto faultsOfThisThread = [] {
-            rusage usage{};
-            getrusage(RUSAGE_THREAD, &usage);
-            return usage.ru_minflt;
-        };
-        const char warm[2] = {};
-        platform::readEachPage(warm, sizeof warm);   // its code and page size are in place
-        faultsOfThisThread();
-        const long before = faultsOfThisThread();
-        platform::readEachPage(static_cast<char*>(mapped) + from, std::size_t(size));
-        const long pages = size == 0 ? 0 : long((std::size_t(from + size - 1) / page) - std::size_t(from) / page + 1);
-        QCOMPARE(faultsOfThisThread() - before, pages);
-    }
-#endif
 
     void altF4IsTakenForTheDesktop()
     {

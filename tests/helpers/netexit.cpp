@@ -5,7 +5,7 @@
 // running; exits with 2 when the request never arrived.
 #include "common/TestInstall.h"
 #include "platform/InstallDir.h"
-#include "platform/Platform.h"
+#include "platform/NetworkState.h"
 
 #include <QApplication>
 #include <QDir>

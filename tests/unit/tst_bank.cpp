@@ -1,19 +1,17 @@
 // The bank layer on a small fixture bank: statement shapes, nulls, one-row
 // tables, hostile values, concurrent writers and the error paths.
 #include "bank/BankError.h"
+#include "ui/Errors.h"
 #include "bank/Connection.h"
-#include "bank/KeyDerivation.h"
 #include "bank/Query.h"
 #include "bank/Settings.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "platform/IniFile.h"
-#include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <openssl/evp.h>
 
 class TestBank : public QObject {
     Q_OBJECT
@@ -42,17 +40,6 @@ class TestBank : public QObject {
         QStringList out;
         for (q.first(); !q.eof(); q.next())
             out << q.fieldText(QStringLiteral("th"));
-        return out;
-    }
-
-    // PBKDF2-HMAC-SHA1 by the crypto library's own routine, the reference for ours.
-    static QByteArray referencePbkdf2(const QByteArray& password, const QByteArray& salt, int rounds, int bytes)
-    {
-        QByteArray out(bytes, 0);
-        if (!PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), rounds,
-                               EVP_sha1(), bytes, reinterpret_cast<unsigned char*>(out.data())))
-            return {};
         return out;
     }
 
@@ -342,146 +329,6 @@ private slots:
         QVERIFY(chapterCount() >= 3);  // the shipped chapters, not the fixture's two
     }
 
-    // A key derived ahead of the first open is used by it; a bank replaced in
-    // between (new salt) still opens.
-    void preparedKey_data()
-    {
-        QTest::addColumn<bool>("replaceFirst");
-        QTest::newRow("same file") << false;
-        QTest::newRow("file replaced meanwhile") << true;
-    }
-    void preparedKey()
-    {
-        QFETCH(bool, replaceFirst);
-        Connection::prepareBankKey();
-        if (replaceFirst)
-            replaceBank();
-        QVERIFY(chapterCount() >= 2);
-    }
-
-    // The bank's key derivation against published vectors and the crypto
-    // library's own routine (a wrong key would only show as slow opens), on
-    // the processor's SHA extensions where it has them and without.
-    void keyDerivation_data()
-    {
-        QTest::addColumn<QByteArray>("password");
-        QTest::addColumn<QByteArray>("salt");
-        QTest::addColumn<int>("rounds");
-        QTest::addColumn<int>("bytes");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("one round") << QByteArray("password") << QByteArray("salt") << 1 << 20
-                                   << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
-        QTest::newRow("4096 rounds") << QByteArray("password") << QByteArray("salt") << 4096 << 20
-                                     << QByteArray("4b007901b765489abead49d926f721d065a429c1");
-        QTest::newRow("two blocks") << QByteArray("passwordPASSWORDpassword")
-                                    << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096 << 25
-                                    << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
-        QTest::newRow("zero bytes inside") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096 << 16
-                                           << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
-        QTest::newRow("password longer than a block") << QByteArray(100, 'k') << QByteArray(16, '\x5a') << 1000 << 32
-                                                      << QByteArray();
-        QTest::newRow("the bank's parameters") << QByteArray("mqvrdeknopfasuxbgw47") << QByteArray("0123456789abcdef")
-                                               << 64000 << 32 << QByteArray();
-    }
-    void keyDerivation()
-    {
-        QFETCH(QByteArray, password);
-        QFETCH(QByteArray, salt);
-        QFETCH(int, rounds);
-        QFETCH(int, bytes);
-        QFETCH(QByteArray, expected);
-        if (expected.isEmpty()) {
-            const QByteArray reference = referencePbkdf2(password, salt, rounds, bytes);
-            QVERIFY(!reference.isEmpty());
-            expected = reference.toHex();
-        }
-        QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes).toHex(), expected);
-        QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, bytes, HashUnit::Portable).toHex(), expected);
-    }
-
-    // Connections to the same bank share one handle: closing one leaves the
-    // others working; once all are closed, a bank replaced at the same path
-    // is what the next connection reads.
-    void sharedHandles()
-    {
-        {
-            Connection first;
-            first.useBank();
-            first.open();
-            {
-                Connection second;
-                second.useBank();
-                second.open();
-                QCOMPARE(second.handle(), first.handle());
-                Query write(second);
-                write.setSql(QStringLiteral("update sbslist set list=? where id=1"), {QStringLiteral("共享的连接")});
-                write.execute();
-            }   // the second closes here; the first goes on with the same handle
-            Query read(first);
-            read.setSql(QStringLiteral("select * from sbslist where id=1"));
-            read.activate();
-            QCOMPARE(read.fieldText(QStringLiteral("list")), QStringLiteral("共享的连接"));
-        }
-        replaceBank();
-        QVERIFY(chapterCount() >= 3);   // the shipped bank, not the fixture's two chapters
-    }
-
-    // A key derived once is kept for the user's session, for its own bank
-    // (path and salt) and password only, and only once it has opened the
-    // bank; a kept key that does not open the bank is passed over (the
-    // password decides) and forgotten.
-    void keptKey_data()
-    {
-        QTest::addColumn<QString>("kept");          // what is kept before the open
-        QTest::addColumn<bool>("rightPassword");    // the password setting
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<QString>("keptAfter");     // "right key" or "nothing"
-        QTest::newRow("nothing kept") << "nothing" << true << true << "right key";
-        QTest::newRow("a wrong key kept for this bank") << "wrong key" << true << true << "nothing";
-        QTest::newRow("another bank's key kept") << "other bank" << true << true << "right key";
-        QTest::newRow("the key kept, another password set") << "right key" << false << false << "right key";
-        QTest::newRow("nothing kept, another password set") << "nothing" << false << false << "nothing";
-    }
-    void keptKey()
-    {
-        QFETCH(QString, kept);
-        QFETCH(bool, rightPassword);
-        QFETCH(bool, opens);
-        QFETCH(QString, keptAfter);
-        if (!platform::keepSecret(kKeptBankKeyName, "probe", 60))
-            QSKIP("this system keeps no secrets for the session here");
-        const auto forget = qScopeGuard([] { platform::forgetSecret(kKeptBankKeyName); });
-        platform::forgetSecret(kKeptBankKeyName);
-
-        const QString path = QFileInfo(m_install->bankPath()).absoluteFilePath();
-        QFile bank(path);
-        QVERIFY(bank.open(QIODevice::ReadOnly));
-        const QByteArray salt = bank.read(16);
-        bank.close();
-        const QByteArray password = Settings::bankPassword().toUtf8();
-        const QByteArray derived = referencePbkdf2(password, salt, 64000, 32);
-        QVERIFY(!derived.isEmpty());
-        const QByteArray rightKey = "x'" + derived.toHex() + "'";
-        const QByteArray wrongKey = "x'" + QByteArray(64, '7') + "'";
-        if (kept == QLatin1String("wrong key"))
-            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path, salt, password, wrongKey), 60);
-        else if (kept == QLatin1String("other bank"))
-            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path + QStringLiteral("2"), salt, password, wrongKey), 60);
-        else if (kept == QLatin1String("right key"))
-            platform::keepSecret(kKeptBankKeyName, keptBankKeyEntry(path, salt, password, rightKey), 60);
-        if (!rightPassword)
-            setWrongPassword();
-
-        MessageBox::clearShown();
-        Connection c;
-        c.useBank();
-        OrvantaApplication::reported([&] { c.open(); });
-        QCOMPARE(c.connected(), opens);
-        QCOMPARE(MessageBox::shown().size(), opens ? 0 : 1);
-        const QByteArray after = keyOfKeptEntry(platform::keptSecret(kKeptBankKeyName), path, salt, password);
-        QCOMPARE(after, keptAfter == QLatin1String("right key") ? rightKey : QByteArray());
-    }
-
     void openErrors_data()
     {
         QTest::addColumn<QString>("breakage");
@@ -507,7 +354,7 @@ private slots:
         MessageBox::clearShown();
         Connection c;
         c.useBank();
-        OrvantaApplication::reported([&] { c.open(); });
+        Errors::reported([&] { c.open(); });
         QVERIFY(!c.connected());
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::shown().first().contains(expected), qPrintable(MessageBox::shown().first()));

@@ -1,7 +1,7 @@
 // Reading the engine list of the ibus tool: input methods only, by display name.
 #include "common/TestMain.h"
+#include "platform/InputMethods.h"
 
-#include "platform/x11/X11Services.h"
 
 class TestIBusEngines : public QObject {
     Q_OBJECT
@@ -17,7 +17,7 @@ private slots:
             "  table:wubi86 - 五笔86\n"
             "  rime - 中州韵   \n"
             "garbage without a dash\n");
-        const QHash<QString, QString> engines = platform::x11::parseEngineList(output);
+        const QHash<QString, QString> engines = platform::parseIbusEngineList(output);
         QCOMPARE(engines.size(), 3);
         QCOMPARE(engines.value(QStringLiteral("智能拼音")), QStringLiteral("libpinyin"));
         QCOMPARE(engines.value(QStringLiteral("五笔86")), QStringLiteral("table:wubi86"));
@@ -26,8 +26,8 @@ private slots:
 
     void emptyOutputMeansEnglishOnly()
     {
-        QVERIFY(platform::x11::parseEngineList(QString()).isEmpty());
-        QVERIFY(platform::x11::parseEngineList(QStringLiteral("language: 英语\n  xkb:us::eng - 英语（美国）\n")).isEmpty());
+        QVERIFY(platform::parseIbusEngineList(QString()).isEmpty());
+        QVERIFY(platform::parseIbusEngineList(QStringLiteral("language: 英语\n  xkb:us::eng - 英语（美国）\n")).isEmpty());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "platform/x11/X11Services.h"
+#include "platform/InputMethods.h"
 
 #include <QCollator>
 #include <QHash>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace platform::x11 {
+namespace platform {
 namespace {
 constexpr int kIbusTimeoutMs = 3000;
 
@@ -73,7 +73,7 @@ private:
         const auto list = run({QStringLiteral("list-engine")});
         if (!list)
             return;
-        m_engines = parseEngineList(*list);
+        m_engines = parseIbusEngineList(*list);
         m_names = m_engines.keys();
         QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
         std::sort(m_names.begin(), m_names.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
@@ -90,7 +90,7 @@ private:
 // "ibus list-engine" prints "language: ..." headings and lines
 // "  <engine> - <display name>". Plain keyboard layouts (xkb:...) are not
 // input methods: English input is the layout in use without one.
-QHash<QString, QString> parseEngineList(const QString& output)
+QHash<QString, QString> parseIbusEngineList(const QString& output)
 {
     static const QRegularExpression line(QStringLiteral("^\\s+(\\S+)\\s+-\\s+(.+?)\\s*$"));
     QHash<QString, QString> engines;
@@ -107,9 +107,15 @@ QHash<QString, QString> parseEngineList(const QString& output)
     return engines;
 }
 
+namespace {
+InputMethodService* replacement = nullptr;
+}
+
 InputMethodService& inputMethods()
 {
-    static IBusInputMethods s;
-    return s;
+    static IBusInputMethods system;
+    return replacement ? *replacement : system;
 }
-}  // namespace platform::x11
+
+void setInputMethods(InputMethodService* s) { replacement = s; }
+}  // namespace platform
