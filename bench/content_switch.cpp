@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     t.start();
     main->moduleButton(1);
     const double firstPlan = t.nsecsElapsed() / 1e6;
-    if (!Forms::xxjh->WebBrowser1) {
+    if (!Forms::xxjh->pageView) {
         std::fprintf(stderr, "content_switch: the study plan has no page view (%s)\n",
                      qPrintable(MessageBox::shown().join(QLatin1Char(' '))));
         return 1;
@@ -139,10 +139,10 @@ int main(int argc, char** argv)
     const double firstGuide = t.nsecsElapsed() / 1e6;
     wait(300);
 
-    const QList<double> guide = switches(Forms::kszn->ListBox1, 50);
+    const QList<double> guide = switches(Forms::kszn->topicList, 50);
     main->moduleButton(1);
     wait(100);
-    const QList<double> plan = switches(Forms::xxjh->ListBox1, 50);
+    const QList<double> plan = switches(Forms::xxjh->chapterList, 50);
     wait(1000);
 
     qint64 kb = 0;

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
             q.setSql(QStringLiteral("update sbsti set jc='' where th=?"), {ths[(i + 1) % 2]});
             q.execute();
         }
-        if (!host.OpenQuestionProgram(th.toInt())) {
+        if (!host.openQuestionProgram(th.toInt())) {
             ++failures;
             continue;
         }
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         cpuUs += host.lastTiming().waitCpuUs;
         wallUs += host.lastTiming().waitWallUs;
     }
-    host.CloseQuestionProgram();
+    host.closeQuestionProgram();
 
     const double hostMs = median(latency);
     const double floorMs = median(floor);

@@ -11,7 +11,8 @@ set(ORV_ART_IMAGES
   main.jpg xiao.jpg guan.png zixun.png shoubashou.jpg shengji.png tcrj.png tits.png banben.png jsct.jpg
   sbsjx_bg.png sbsjx_side.png sbsjx_strip.png
   sbs_side.jpg sbs_title.jpg sbs_strip.jpg sbs_padtitle.jpg sbs_padclose.png wait.jpg
-  xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png)
+  xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png
+  mnks_head.jpg mnks_strip.jpg mnks_logo.jpg mnks1.jpg mnks2.jpg mnks_wait.jpg)
 foreach(stem 学习计划 网络课堂 手把手教学 模拟考场 考试指南 在线升级)
   list(APPEND ORV_ART_IMAGES ${stem}.png ${stem}1.png ${stem}2.png)
 endforeach()

@@ -1,5 +1,6 @@
 // The task kinds worked in the simulated browser. Each check reads the
 // browser's state against the keys of task.ini.
+#include "FreeText.h"
 #include "TaskKind.h"
 #include "browser/BrowserTask.h"
 #include "browser/SimulatedSites.h"
@@ -26,7 +27,7 @@ const QList<Favorite>* folderItems(const BrowserState& s, const QString& folder)
     if (folder.isEmpty())
         return &s.favorites;
     for (const FavoriteFolder& f : s.folders)
-        if (f.name == folder)
+        if (FreeText::same(f.name, folder))
             return &f.items;
     return nullptr;
 }
@@ -37,7 +38,7 @@ bool favorite(const BrowserState& s, const TaskDefinition& t)
     if (!items)
         return false;
     for (const Favorite& f : *items)
-        if (f.name == t.value(QStringLiteral("Name")).trimmed() && sameAddress(f.address, t.value(QStringLiteral("Address"))))
+        if (FreeText::same(f.name, t.value(QStringLiteral("Name"))) && sameAddress(f.address, t.value(QStringLiteral("Address"))))
             return true;
     return false;
 }
@@ -48,7 +49,7 @@ bool hasFavoriteNamed(const BrowserState& s, const QString& folder, const QStrin
     if (!items)
         return false;
     for (const Favorite& f : *items)
-        if (f.name == name)
+        if (FreeText::same(f.name, name))
             return true;
     return false;
 }
@@ -62,10 +63,11 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
     const QString address = keyword.isEmpty() ? t.value(QStringLiteral("Address")) : SimulatedSites::searchAddress(keyword);
     for (const SavedFile& f : s.savedFiles) {
         // A name given without extension matches whatever the chosen type added.
-        const bool nameOk = f.name.compare(wanted, Qt::CaseInsensitive) == 0
-            || (!wanted.contains(QLatin1Char('.'))
-                && f.name.section(QLatin1Char('.'), 0, -2).compare(wanted, Qt::CaseInsensitive) == 0);
-        if (nameOk && sameAddress(f.address, address) && (folder.isEmpty() || f.folder == folder)
+        const QString name = FreeText::normalized(f.name);
+        const QString want = FreeText::normalized(wanted);
+        const bool nameOk = name.compare(want, Qt::CaseInsensitive) == 0
+            || (!want.contains(QLatin1Char('.')) && name.section(QLatin1Char('.'), 0, -2).compare(want, Qt::CaseInsensitive) == 0);
+        if (nameOk && sameAddress(f.address, address) && (folder.isEmpty() || FreeText::same(f.folder, folder))
             && (type.isEmpty() || f.type == type))
             return true;
     }
@@ -76,7 +78,12 @@ bool searched(const BrowserState& s, const TaskDefinition& t)
 {
     // Following a result afterwards does not undo the search.
     const QString k = t.value(QStringLiteral("Keyword")).trimmed();
-    return !k.isEmpty() && s.searches.contains(k);
+    if (k.isEmpty())
+        return false;
+    for (const QString& done : s.searches)
+        if (FreeText::same(done, k))
+            return true;
+    return false;
 }
 
 // The site is open: its page, or for a site's front page any page of that site.

@@ -1,4 +1,5 @@
 // The task kinds worked in the simulated mail client.
+#include "FreeText.h"
 #include "TaskKind.h"
 #include "mail/MailTask.h"
 
@@ -13,14 +14,14 @@ bool extrasMatch(const Mail& m, const TaskDefinition& t)
     const QString cc = t.value(QStringLiteral("Cc")).trimmed();
     const QString body = t.value(QStringLiteral("Body")).trimmed();
     const QString attachment = t.value(QStringLiteral("Attachment")).trimmed();
-    return (cc.isEmpty() || sameRecipients(m.cc, cc)) && (body.isEmpty() || m.body.contains(body))
+    return (cc.isEmpty() || sameRecipients(m.cc, cc)) && (body.isEmpty() || FreeText::contains(m.body, body))
         && (attachment.isEmpty() || m.attachments.contains(attachment));
 }
 
 bool sentMail(const MailState& s, const TaskDefinition& t)
 {
     for (const Mail& m : s.sent)
-        if (sameRecipients(m.to, t.value(QStringLiteral("To"))) && m.subject == t.value(QStringLiteral("Subject")).trimmed()
+        if (sameRecipients(m.to, t.value(QStringLiteral("To"))) && FreeText::same(m.subject, t.value(QStringLiteral("Subject")))
             && extrasMatch(m, t))
             return true;
     return false;
@@ -30,7 +31,7 @@ const Mail* original(const MailState& s, const TaskDefinition& t)
 {
     const QString subject = t.value(QStringLiteral("Original")).trimmed();
     for (const Mail& m : s.inbox)
-        if (m.subject == subject)
+        if (FreeText::same(m.subject, subject))
             return &m;
     return nullptr;
 }
@@ -52,7 +53,7 @@ void registerMailKinds()
         if (!o)
             return false;
         for (const Mail& m : s.sent)
-            if (sameRecipients(m.to, o->from) && m.subject == QStringLiteral("Re: ") + o->subject && extrasMatch(m, t))
+            if (sameRecipients(m.to, o->from) && FreeText::same(m.subject, QStringLiteral("Re: ") + o->subject) && extrasMatch(m, t))
                 return true;
         return false;
     });
@@ -61,14 +62,14 @@ void registerMailKinds()
         if (!o)
             return false;
         for (const Mail& m : s.sent)
-            if (sameRecipients(m.to, t.value(QStringLiteral("To"))) && m.subject == QStringLiteral("Fw: ") + o->subject
+            if (sameRecipients(m.to, t.value(QStringLiteral("To"))) && FreeText::same(m.subject, QStringLiteral("Fw: ") + o->subject)
                 && extrasMatch(m, t))
                 return true;
         return false;
     });
     add("mail.contact", [](const MailState& s, const TaskDefinition& t) {
         for (const Contact& c : s.contacts)
-            if (c.name == t.value(QStringLiteral("Name")).trimmed()
+            if (FreeText::same(c.name, t.value(QStringLiteral("Name")))
                 && c.email.compare(t.value(QStringLiteral("Email")).trimmed(), Qt::CaseInsensitive) == 0)
                 return true;
         return false;
@@ -76,10 +77,10 @@ void registerMailKinds()
     add("mail.delete", [](const MailState& s, const TaskDefinition& t) {
         const QString subject = t.value(QStringLiteral("Subject")).trimmed();
         for (const Mail& m : s.inbox)
-            if (m.subject == subject)
+            if (FreeText::same(m.subject, subject))
                 return false;
         for (const Mail& m : s.deleted)
-            if (m.subject == subject)
+            if (FreeText::same(m.subject, subject))
                 return true;
         return false;
     });

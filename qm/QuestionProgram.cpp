@@ -115,6 +115,7 @@ void QuestionProgram::checkResult()
         if (done && !m_completed) {
             writeOwnColumn(QStringLiteral("zt"), QStringLiteral("已完成"));
             m_completed = true;
+            m_window->showDoneMark();   // never in an exam: there the result stays unseen
         }
         return;
     }
@@ -130,6 +131,7 @@ void QuestionProgram::checkResult()
 
 void QuestionProgram::poll()
 {
+    ++m_polls;
     try {
         const QString srf = readSrf();
         if (srf != m_srf) {

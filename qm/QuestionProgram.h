@@ -23,6 +23,7 @@ class QuestionProgram : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPollMs = 500;
+    int pollCount() const { return m_polls; }   // polls made so far (tests wait for one to pass)
 
     explicit QuestionProgram(const LaunchPath& launch);
     ~QuestionProgram() override;
@@ -62,6 +63,7 @@ private:
     QuestionWindow* m_window = nullptr;
     TaskSimulation* m_sim = nullptr;
     QTimer m_poll;
+    int m_polls = 0;
     bool m_exposed = false;
     QString m_registeredId;    // what this run wrote into jc
     bool m_completed = false;  // practice: zt written

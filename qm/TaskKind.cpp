@@ -14,7 +14,9 @@ QMap<QString, TaskKind>& registry()
     static bool filled = false;
     if (!filled) {
         filled = true;
-        registerFixtureKinds();
+#ifdef ORVANTA_FIXTURE_TASKS
+        registerFixtureKinds();   // test builds only
+#endif
         registerBrowserKinds();
         registerMailKinds();
     }

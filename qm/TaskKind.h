@@ -59,7 +59,10 @@ QStringList names();
 TaskSimulation* createFallback(const TaskDefinition& task, QWidget* parent);
 }
 
-// Each family of kinds registers itself here (called once by TaskKinds).
+// Each family of kinds registers itself here (called once by TaskKinds). The
+// fixture kinds (a task done at once, one that never registers, one that
+// crashes, one that ignores the close request, one that writes a bad id)
+// exist in test builds only.
 void registerFixtureKinds();
 void registerBrowserKinds();
 void registerMailKinds();

@@ -1,8 +1,16 @@
 # Shared by ./run and ./test: packages and the build.
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6webenginecore6-bin qt6-multimedia-dev qt6-translations-l10n
-  libsqlcipher-dev libssl-dev libx11-dev libgl-dev
-  xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai)
+  libsqlcipher-dev libx11-dev libgl-dev
+  # Alt+F4 seen through the input extension's raw key events while a window manager holds it
+  libxi-dev
+  xvfb xauth xdotool fonts-noto-cjk fonts-arphic-ukai
+  # The window-level tests run again under a real window manager; xprop sees when it has taken the screen
+  openbox x11-utils
+  # The accessibility test: a session bus with the accessibility bus, read through Debian's own Python
+  dbus-daemon at-spi2-core python3-pyatspi
+  # The lesson player: video and sound decoding (and the encoders the test movies use), zlib and LZMA movies
+  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev)
 
 ensure_packages() {
   local missing=()

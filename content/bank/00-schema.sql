@@ -26,7 +26,8 @@ CREATE TABLE wlkt    (id INTEGER PRIMARY KEY, list TEXT, wy TEXT);
 CREATE TABLE wlktsp  (id INTEGER PRIMARY KEY, wlkt TEXT, list TEXT, spname TEXT);
 
 -- One-row tables: the first write inserts the row.
-CREATE TABLE rq  (rq TEXT);
+CREATE TABLE rq  (rq TEXT);                -- days left before the exam, as text
+CREATE TABLE ksrq (ksrq TEXT);             -- the confirmed exam date, yyyy-mm-dd
 CREATE TABLE srf (srf TEXT);
 CREATE TABLE jl  (jl INTEGER, jl1 INTEGER);
 CREATE TABLE jl1 (jl INTEGER, jl1 INTEGER);

@@ -9,7 +9,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 <text x="34" y="29" fill="#fff">标题栏：显示当前网页的标题</text>
 <circle cx="440" cy="24" r="5" fill="#fff"/><circle cx="458" cy="24" r="5" fill="#e8893a"/>
 <rect x="20" y="38" width="460" height="22" fill="#eef4fc"/>
-<text x="32" y="54" fill="#23303f">文件  编辑  查看  收藏夹  工具  帮助</text>
+<text x="32" y="54" fill="#23303f">文件  编辑  查看  收藏  工具  帮助</text>
 <rect x="20" y="60" width="460" height="30" fill="#f6f9fd" stroke="#d5e2f1"/>
 <circle cx="38" cy="75" r="9" fill="#a6caf0"/><path d="M41 70 L35 75 L41 80" stroke="#1d4e89" stroke-width="2" fill="none"/>
 <circle cx="62" cy="75" r="9" fill="#a6caf0"/><path d="M59 70 L65 75 L59 80" stroke="#1d4e89" stroke-width="2" fill="none"/>
@@ -28,7 +28,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 <table>
 <tr><th style="width:22%">部分</th><th>作用</th></tr>
 <tr><td>标题栏</td><td>显示当前网页的标题；右端是“最小化”“最大化/还原”“关闭”按钮。</td></tr>
-<tr><td>菜单栏</td><td>“文件”“编辑”“查看”“收藏夹”“工具”“帮助”六个菜单，几乎所有功能都能在这里找到。</td></tr>
+<tr><td>菜单栏</td><td>“文件”“编辑”“查看”“收藏”“工具”“帮助”六个菜单，几乎所有功能都能在这里找到。</td></tr>
 <tr><td>工具栏</td><td>“后退”“前进”“停止”“刷新”“主页”等常用按钮。</td></tr>
 <tr><td>地址栏</td><td>输入或显示网址（URL），按 <kbd>Enter</kbd> 或单击“转到”打开网页。</td></tr>
 <tr><td>网页显示区</td><td>显示网页内容；指针移到超链接上会变成手形。</td></tr>
@@ -41,16 +41,16 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 <li><strong>“文件”菜单：</strong>选择 <span class="menu">文件 → 打开</span>，在对话框中输入网址后单击“确定”。</li>
 <li><strong>单击超链接：</strong>在网页上单击带下划线的文字或图片，即可跳转到链接指向的网页。</li>
 </ol>
-<div class="tip"><span class="box-title">小窍门</span>输入网址时可以省略 <code>http://</code>，浏览器会自动补上。按 <kbd>Ctrl</kbd> + <kbd>Enter</kbd> 还能自动在输入内容前后加上 <code>www.</code> 和 <code>.com</code>。</div>
+<div class="tip"><span class="box-title">小窍门</span>输入网址时可以省略 <code>http://</code>，浏览器会自动补上。</div>
 
 <h2>三、浏览时常用的按钮</h2>
 <table>
-<tr><th>按钮</th><th>快捷键</th><th>说明</th></tr>
-<tr><td>后退</td><td><kbd>Alt</kbd> + <kbd>←</kbd></td><td>回到上一个浏览过的网页</td></tr>
-<tr><td>前进</td><td><kbd>Alt</kbd> + <kbd>→</kbd></td><td>后退之后，再回到后一个网页</td></tr>
-<tr><td>停止</td><td><kbd>Esc</kbd></td><td>网页打开太慢时停止下载</td></tr>
-<tr><td>刷新</td><td><kbd>F5</kbd></td><td>重新下载当前网页，看到最新内容</td></tr>
-<tr><td>主页</td><td><kbd>Alt</kbd> + <kbd>Home</kbd></td><td>打开设置好的主页</td></tr>
+<tr><th>按钮</th><th>菜单</th><th>说明</th></tr>
+<tr><td>后退</td><td><span class="menu">查看 → 转到 → 后退</span></td><td>回到上一个浏览过的网页</td></tr>
+<tr><td>前进</td><td><span class="menu">查看 → 转到 → 前进</span></td><td>后退之后，再回到后一个网页</td></tr>
+<tr><td>停止</td><td>（工具栏按钮）</td><td>网页打开太慢时停止下载</td></tr>
+<tr><td>刷新</td><td><span class="menu">查看 → 刷新</span></td><td>重新下载当前网页，看到最新内容</td></tr>
+<tr><td>主页</td><td><span class="menu">查看 → 转到 → 主页</span></td><td>打开设置好的主页</td></tr>
 </table>
 
 <h2>四、网址的组成</h2>
@@ -62,9 +62,9 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 </ul>
 <div class="note">域名从右往左，级别由高到低：<code>.cn</code> 表示中国，<code>.com</code> 表示商业机构，<code>.edu</code> 表示教育机构，<code>.gov</code> 表示政府部门，<code>.org</code> 表示非营利组织。</div>
 
-<h2>五、在新窗口中打开链接</h2>
-<p>在超链接上单击右键，选择“在新窗口中打开”，原来的网页保留在旧窗口中，方便对照阅读。也可以按住 <kbd>Shift</kbd> 再单击链接。</p>
-<div class="warn"><span class="box-title">考试提醒</span>题目要求“在当前窗口打开”时不要另开新窗口；要求“全屏显示”时按 <kbd>F11</kbd>，再按一次 <kbd>F11</kbd> 恢复。</div>');
+<h2>五、浏览器栏</h2>
+<p>单击工具栏上的“搜索”“收藏夹”“历史”按钮，或选择 <span class="menu">查看 → 浏览器栏</span>，窗口左侧会出现相应的窗格；再单击一次同一个按钮即可关闭。</p>
+<div class="warn"><span class="box-title">考试提醒</span>题目要求在哪个窗口中打开网页，就在哪个窗口中操作，不要另开其他程序。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
 '<h1>第二章　浏览器设置<small>学习目标：掌握“Internet 选项”中最常考的设置　·　建议用时 60 分钟</small></h1>
 <p class="lead">“Internet 选项”是浏览器设置的总入口。考试题里常说的“将主页设置为……”“将历史记录保存 N 天”，都在这里完成。</p>
@@ -72,7 +72,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
 <h2>一、打开“Internet 选项”</h2>
 <ol class="steps">
 <li>在浏览器中单击菜单 <span class="menu">工具 → Internet 选项</span>。</li>
-<li>对话框顶部有“常规”“安全”“隐私”“内容”“连接”“程序”“高级”七个选项卡，单击即可切换。</li>
+<li>对话框顶部有“常规”“安全”“隐私”“连接”“高级”五个选项卡，单击即可切换。</li>
 <li>改完设置后单击“确定”保存并关闭；只想保存不关闭时单击“应用”。</li>
 </ol>
 <div class="warn"><span class="box-title">最容易丢分的地方</span>改完设置后忘记单击“确定”或“应用”，直接关闭对话框，设置不会生效，题目判为未完成。</div>
@@ -103,16 +103,15 @@ INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
 <p>“安全”选项卡把网站分为 Internet、本地 Intranet、受信任的站点、受限制的站点四个区域，每个区域可以拖动滑块设置“高”“中”“中低”“低”四个安全级别。把常用的网站加入“受信任的站点”，把可疑网站加入“受限制的站点”。</p>
 <p>“隐私”选项卡控制 Cookie 的处理方式，滑块越高，阻止的 Cookie 越多。</p>
 
-<h2>四、“内容”与“高级”选项卡</h2>
+<h2>四、“连接”与“高级”选项卡</h2>
 <ul>
-<li><strong>分级审查：</strong>限制可以浏览的网页内容。</li>
-<li><strong>自动完成：</strong>设置是否记住地址栏、表单中输入的内容和密码。</li>
-<li><strong>高级：</strong>例如取消“播放网页中的声音”“显示图片”，可以让网页打开得更快。</li>
+<li><strong>连接：</strong>勾选“为 LAN 使用代理服务器”，填写代理服务器的地址和端口。</li>
+<li><strong>高级：</strong>例如取消“在网页中播放声音”“显示图片”，可以让网页打开得更快。</li>
 </ul>
-<div class="tip"><span class="box-title">记忆口诀</span>主页临时历史在“常规”，级别区域在“安全”，Cookie 在“隐私”，自动完成在“内容”，声音图片在“高级”。</div>
+<div class="tip"><span class="box-title">记忆口诀</span>主页临时历史在“常规”，级别区域在“安全”，Cookie 在“隐私”，代理服务器在“连接”，声音图片在“高级”。</div>
 
 <h2>五、让网页显示得更舒服</h2>
-<p>菜单 <span class="menu">查看 → 文字大小</span> 可以放大或缩小网页文字；<span class="menu">查看 → 编码</span> 可以在网页出现乱码时改为“简体中文（GB2312）”或“Unicode（UTF-8）”。</p>');
+<p>菜单 <span class="menu">查看 → 文字大小</span> 可以放大或缩小网页文字；<span class="menu">查看 → 状态栏</span> 可以显示或隐藏窗口底部的状态栏。</p>');
 INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
 '<h1>第三章　收藏夹与历史记录<small>学习目标：添加、整理收藏，使用历史记录找回网页　·　建议用时 45 分钟</small></h1>
 <p class="lead">收藏夹像一本“网址通讯录”，历史记录像一本“浏览日记”。前者需要自己记，后者由浏览器自动记。</p>
@@ -120,14 +119,14 @@ INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
 <h2>一、把网页加入收藏夹</h2>
 <ol class="steps">
 <li>打开要收藏的网页。</li>
-<li>单击菜单 <span class="menu">收藏夹 → 添加到收藏夹</span>，或按 <kbd>Ctrl</kbd> + <kbd>D</kbd>。</li>
+<li>单击菜单 <span class="menu">收藏 → 添加到收藏夹</span>。</li>
 <li>在“名称”框中可以修改收藏的名字，例如改为“中国教育网”。</li>
 <li>需要放进某个文件夹时，单击“创建到”，选中文件夹；也可以单击“新建文件夹”。</li>
 <li>单击“确定”。</li>
 </ol>
 
 <h2>二、整理收藏夹</h2>
-<p>单击 <span class="menu">收藏夹 → 整理收藏夹</span>，在对话框中可以：</p>
+<p>单击 <span class="menu">收藏 → 整理收藏夹</span>，在对话框中可以：</p>
 <div class="cols">
 <div class="card"><h4>创建文件夹</h4>把同类网站归在一起，例如“学习”“新闻”“购物”。</div>
 <div class="card"><h4>重命名</h4>给收藏换一个更好记的名字。</div>
@@ -141,16 +140,16 @@ INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
 
 <h2>四、使用历史记录</h2>
 <ol class="steps">
-<li>单击工具栏上的“历史”按钮，或按 <kbd>Ctrl</kbd> + <kbd>H</kbd>，窗口左侧出现历史记录栏。</li>
+<li>单击工具栏上的“历史”按钮，或选择 <span class="menu">查看 → 浏览器栏 → 历史记录</span>，窗口左侧出现历史记录栏。</li>
 <li>单击“查看”按钮，可以选择“按日期”“按站点”“按访问次数”“按今天的访问顺序”排列。</li>
 <li>展开日期或站点，单击网页名称即可重新打开它。</li>
 <li>在某一条记录上单击右键选择“删除”，可以只删除这一条。</li>
 </ol>
 <table>
-<tr><th>快捷键</th><th>打开的窗格</th></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>I</kbd></td><td>收藏夹栏</td></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>H</kbd></td><td>历史记录栏</td></tr>
-<tr><td><kbd>Ctrl</kbd> + <kbd>D</kbd></td><td>添加到收藏夹</td></tr>
+<tr><th>菜单</th><th>作用</th></tr>
+<tr><td><span class="menu">查看 → 浏览器栏 → 收藏夹</span></td><td>打开收藏夹栏</td></tr>
+<tr><td><span class="menu">查看 → 浏览器栏 → 历史记录</span></td><td>打开历史记录栏</td></tr>
+<tr><td><span class="menu">收藏 → 添加到收藏夹</span></td><td>收藏当前网页</td></tr>
 </table>
 <div class="warn"><span class="box-title">注意区分</span>“历史记录保存天数”和“清除历史记录”在 <span class="menu">工具 → Internet 选项 → 常规</span> 中设置，而不是在历史记录栏里。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (4, '信息搜索',
@@ -184,7 +183,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (4, '信息搜索',
 <div class="tip"><span class="box-title">选关键词的诀窍</span>用名词，不用整句话；从具体到一般，结果太多就再加一个词，结果太少就去掉一个词。</div>
 
 <h2>四、在网页中查找文字</h2>
-<p>打开的网页很长时，按 <kbd>Ctrl</kbd> + <kbd>F</kbd>（或 <span class="menu">编辑 → 查找</span>），输入要找的文字，单击“查找下一个”，浏览器会逐个标出。</p>
+<p>打开的网页很长时，单击 <span class="menu">编辑 → 查找（在当前页）</span>，输入要找的文字，单击“查找下一个”，浏览器会逐个标出。</p>
 <div class="note">搜索到的资料要注意核对来源，优先采用政府、学校和正规机构网站发布的信息。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (5, '网页保存与打印',
 '<h1>第五章　网页保存与打印<small>学习目标：按要求保存网页、图片和文字，并能打印网页　·　建议用时 50 分钟</small></h1>
@@ -362,8 +361,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (8, '网络安全',
 <h2>三、浏览器中的安全设置</h2>
 <ul>
 <li><span class="menu">工具 → Internet 选项 → 安全</span>：把 Internet 区域设为“中”或更高级别。</li>
-<li><span class="menu">工具 → Internet 选项 → 隐私</span>：打开“阻止弹出窗口”。</li>
-<li><span class="menu">工具 → Internet 选项 → 内容 → 自动完成</span>：取消“表单上的用户名和密码”。</li>
+<li><span class="menu">工具 → Internet 选项 → 隐私</span>：拖动滑块，选择 Cookie 的处理方式。</li>
+<li><span class="menu">工具 → Internet 选项 → 常规</span>：删除 Cookies、删除临时文件、清除历史记录。</li>
 </ul>
 <div class="key"><span class="box-title">识别安全网站</span>网址以 <code>https://</code> 开头、地址栏或状态栏出现锁形图标，说明传送的数据经过加密。输入银行卡号、密码前一定要确认。</div>
 <div class="note">遵守网络道德和法律法规：不传播谣言，不侵犯他人隐私和著作权，文明上网。</div>');
@@ -392,14 +391,13 @@ INSERT INTO xxjh (id, list, wy) VALUES (9, '考前冲刺',
 <tr><th>题目要求</th><th>操作</th></tr>
 <tr><td>设置主页</td><td><span class="menu">工具 → Internet 选项 → 常规</span></td></tr>
 <tr><td>历史记录天数 / 清除</td><td><span class="menu">工具 → Internet 选项 → 常规</span></td></tr>
-<tr><td>添加收藏</td><td><kbd>Ctrl</kbd> + <kbd>D</kbd> 或 <span class="menu">收藏夹 → 添加到收藏夹</span></td></tr>
-<tr><td>整理收藏夹</td><td><span class="menu">收藏夹 → 整理收藏夹</span></td></tr>
+<tr><td>添加收藏</td><td><span class="menu">收藏 → 添加到收藏夹</span></td></tr>
+<tr><td>整理收藏夹</td><td><span class="menu">收藏 → 整理收藏夹</span></td></tr>
 <tr><td>保存网页</td><td><span class="menu">文件 → 另存为</span>，注意保存类型</td></tr>
-<tr><td>保存图片</td><td>右键 → 图片另存为</td></tr>
 <tr><td>发送带附件的邮件</td><td>创建邮件 → 附件 → 发送</td></tr>
 <tr><td>添加联系人</td><td><span class="menu">工具 → 通讯簿 → 新建联系人</span></td></tr>
-<tr><td>网页中查找文字</td><td><kbd>Ctrl</kbd> + <kbd>F</kbd></td></tr>
-<tr><td>全屏浏览</td><td><kbd>F11</kbd></td></tr>
+<tr><td>网页中查找文字</td><td><span class="menu">编辑 → 查找（在当前页）</span></td></tr>
+<tr><td>代理服务器</td><td><span class="menu">工具 → Internet 选项 → 连接</span></td></tr>
 </table>
 
 <h2>三、答题的好习惯</h2>

@@ -118,9 +118,10 @@ INSERT INTO wlkt (id, list, wy) VALUES (5, '第五课 文件下载与网络安�
 <table><caption>Internet 选项中与安全有关的设置</caption>
 <tr><th>选项卡</th><th>可以做什么</th></tr>
 <tr><td>常规</td><td>删除临时文件、Cookie 和历史记录</td></tr>
-<tr><td>安全</td><td>设置各区域的安全级别，添加受信任的站点和受限制的站点</td></tr>
-<tr><td>隐私</td><td>设置 Cookie 的处理方式，打开弹出窗口阻止程序</td></tr>
-<tr><td>内容</td><td>启用分级审查，管理证书</td></tr>
+<tr><td>安全</td><td>设置各区域（Internet、本地 Intranet、受信任的站点、受限制的站点）的安全级别</td></tr>
+<tr><td>隐私</td><td>设置 Cookie 的处理方式</td></tr>
+<tr><td>连接</td><td>设置局域网的代理服务器</td></tr>
+<tr><td>高级</td><td>显示图片、播放声音等浏览选项</td></tr>
 </table>
 <div class="note"><p>安全上网三原则：不打开来历不明的附件；不在陌生网站输入账号密码；只从正规网站下载软件。</p></div>');
 

@@ -1086,7 +1086,7 @@ QImage drawPadClose()
     return img;
 }
 
-QImage drawWait()
+QImage drawWait(const QString& subline)
 {
     QImage img = canvas(490, 160);
     QPainter p(&img);
@@ -1114,7 +1114,7 @@ QImage drawWait()
     liftedText(p, QRectF(140, 42, 340, 44), QStringLiteral("请稍等，正在读取文件..."), cjk(24, true), kWhite,
                Qt::AlignLeft | Qt::AlignVCenter, 120);
     p.fillPath(rounded(QRectF(142, 92, 40, 3.5), 1.75), kWarm);
-    liftedText(p, QRectF(142, 100, 330, 24), QStringLiteral("练习题正在启动，马上就好"), cjk(14), kMist,
+    liftedText(p, QRectF(142, 100, 330, 24), subline, cjk(14), kMist,
                Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QColor(10, 44, 100));
     p.setBrush(Qt::NoBrush);
@@ -1186,6 +1186,135 @@ QImage drawAppIcon()
     }
     shadowOf(p, mark, QPointF(0, 0), 5, QPointF(0, 4), QColor(0, 16, 50, 130));
     p.drawImage(0, 0, mark);
+    return img;
+}
+
+
+// ---- the mock exam ----
+
+QImage drawExamLogo()
+{
+    QImage img = canvas(199, 139);
+    QPainter p(&img);
+    prepare(p);
+    blueGround(p, img.rect(), QColor(236, 244, 253), QColor(200, 222, 247));
+    glow(p, QPointF(100, 50), 90, QColor(255, 255, 255, 170));
+    drawLogo(p, QPointF(100, 52), 62, kDeep, kWarm);
+    text(p, QRectF(0, 92, 199, 24), QStringLiteral("Orvanta"), cjk(18, true), kDeep);
+    text(p, QRectF(0, 114, 199, 18), QStringLiteral("模拟考场 · 限时 50 分钟"), cjk(11), kBlue);
+    return img;
+}
+
+// A field of the entry screens: label on the left, a white box for the entry.
+void entryField(QPainter& p, const QString& label, const QRectF& box)
+{
+    text(p, QRectF(box.left() - 130, box.top() - 4, 124, box.height() + 8), label, cjk(17, true), kInk,
+         Qt::AlignRight | Qt::AlignVCenter);
+    p.fillRect(box.adjusted(-3, -3, 3, 3), QColor(120, 150, 190));
+    p.fillRect(box.adjusted(-2, -2, 2, 2), kWhite);
+}
+
+void pictureButton(QPainter& p, const QRectF& r, const QString& label, bool primary)
+{
+    const QPainterPath shape = rounded(r, 6);
+    pathShadow(p, shape, 3, QPointF(0, 2), QColor(0, 20, 60, 100));
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, primary ? QColor(252, 186, 84) : QColor(86, 150, 226));
+    g.setColorAt(1, primary ? kWarmDeep : kDeep);
+    p.fillPath(shape, g);
+    p.strokePath(rounded(r.adjusted(0.5, 0.5, -0.5, -0.5), 6), QPen(QColor(255, 255, 255, 120), 1));
+    liftedText(p, r, label, cjk(17, true), kWhite);
+}
+
+QImage drawAdmission()
+{
+    QImage img = canvas(785, 577);
+    QPainter p(&img);
+    prepare(p);
+    blueGround(p, img.rect(), QColor(20, 74, 150), QColor(10, 40, 96));
+    glow(p, QPointF(392, 120), 420, QColor(120, 180, 255, 60));
+    drawNetwork(p, QRectF(20, 20, 745, 240), 11, 14, 26);
+    drawGlobe(p, QPointF(690, 500), 130, 18);
+    liftedText(p, QRectF(0, 70, 785, 44), QStringLiteral("全国专业技术人员计算机应用能力考试"), cjk(30, true), kWhite);
+    liftedText(p, QRectF(0, 118, 785, 26), QStringLiteral("Internet应用 · 模拟考场"), cjk(17), kSky);
+    p.fillPath(rounded(QRectF(362, 152, 60, 4), 2), kWarm);
+    // the login card
+    const QRectF card(190, 222, 405, 210);
+    pathShadow(p, rounded(card, 10), 8, QPointF(0, 4), QColor(0, 10, 40, 140));
+    p.fillPath(rounded(card, 10), QColor(236, 244, 253));
+    p.fillPath(rounded(QRectF(card.left(), card.top(), card.width(), 40), 10), QColor(30, 98, 188));
+    p.fillRect(QRectF(card.left(), card.top() + 30, card.width(), 12), QColor(236, 244, 253));
+    liftedText(p, QRectF(card.left(), card.top(), card.width(), 34), QStringLiteral("考 生 登 录"), cjk(17, true), kWhite);
+    entryField(p, QStringLiteral("座位号："), QRectF(333, 289, 213, 23));
+    entryField(p, QStringLiteral("身份证号："), QRectF(333, 319, 213, 24));
+    pictureButton(p, QRectF(365, 365, 90, 37), QStringLiteral("登 录"), true);
+    pictureButton(p, QRectF(491, 365, 92, 37), QStringLiteral("退 出"), false);
+    text(p, QRectF(0, 520, 785, 22), QStringLiteral("请输入座位号和 18 位身份证号，按回车键或点击“登 录”进入考场"), cjk(13), kMist);
+    return img;
+}
+
+QImage drawExamineeCard()
+{
+    QImage img = canvas(801, 600);
+    QPainter p(&img);
+    prepare(p);
+    blueGround(p, img.rect(), QColor(244, 248, 254), QColor(218, 232, 250));
+    // title band
+    const QRectF band(0, 0, 801, 70);
+    blueGround(p, band, QColor(30, 98, 188), QColor(14, 60, 130));
+    p.fillRect(QRectF(0, 70, 801, 3), kWarm);
+    drawLogo(p, QPointF(40, 35), 40, kWhite, kWarm);
+    liftedText(p, QRectF(72, 0, 700, 70), QStringLiteral("全国专业技术人员计算机应用能力考试 · 考生信息"), cjk(24, true), kWhite,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    // photo
+    const QRectF photo(44, 110, 110, 140);
+    p.fillRect(photo, QColor(200, 214, 232));
+    p.setPen(QPen(QColor(120, 150, 190), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(photo);
+    p.fillPath(circle(QPointF(99, 160), 26), QColor(150, 170, 200));
+    p.fillPath(rounded(QRectF(59, 194, 80, 56), 26), QColor(150, 170, 200));
+    // the examinee's lines; values drawn by the form stand right of the labels
+    const QFont f = cjk(19, true);
+    const auto line = [&](qreal right, qreal y, const QString& label, const QString& value) {
+        text(p, QRectF(right - 160, y - 2, 160, 24), label, f, kInk, Qt::AlignRight | Qt::AlignVCenter);
+        if (!value.isEmpty())
+            text(p, QRectF(right + 2, y - 2, 300, 24), value, f, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    line(320, 106, QStringLiteral("姓名："), QStringLiteral("考生甲"));
+    line(320, 141, QStringLiteral("座位号："), QString());
+    line(320, 176, QStringLiteral("场次："), QStringLiteral("01"));
+    line(205, 282, QStringLiteral("报考科目："), QString());
+    line(205, 316, QStringLiteral("身份证号："), QString());
+    line(205, 352, QStringLiteral("档案号："), QStringLiteral("2026010100028"));
+    line(205, 388, QStringLiteral("考试日期："), QString());
+    p.fillRect(QRectF(40, 268, 380, 1), QColor(190, 208, 232));
+    // the operation tips
+    const QRectF tips(450, 100, 320, 400);
+    p.fillPath(rounded(tips, 8), QColor(255, 255, 255, 200));
+    p.strokePath(rounded(tips, 8), QPen(QColor(190, 208, 232), 1));
+    text(p, QRectF(tips.left(), 106, tips.width(), 26), QStringLiteral("请认真阅读操作提示"), cjk(18, true), QColor(210, 30, 30));
+    const QStringList items = {
+        QStringLiteral("1. 题目窗口可以拖动，也可以最小化到标题栏。"),
+        QStringLiteral("2. 用“下一题”“上一题”或“选题”切换题目。"),
+        QStringLiteral("3. 选题面板中红色为已标识，绿色为已访问，白色为未访问；没把握的题可“标识本题”。"),
+        QStringLiteral("4. 做乱了可点“重做本题”重新开始本题。"),
+        QStringLiteral("5. 点右下角的“输入法”菜单切换输入法。"),
+        QStringLiteral("6. 状态栏显示剩余的考试时间（分钟）。"),
+    };
+    qreal y = 142;
+    for (const QString& item : items) {
+        const QRectF r(tips.left() + 14, y, tips.width() - 28, 56);
+        p.setFont(cjk(14));
+        p.setPen(kInk);
+        const QRectF used = p.boundingRect(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item);
+        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item);
+        y += used.height() + 12;
+    }
+    // the frame of the progress bar
+    p.setPen(QPen(QColor(110, 130, 160), 1));
+    p.setBrush(kWhite);
+    p.drawRect(QRectF(98.5, 562.5, 354, 20));
     return img;
 }
 
@@ -1279,13 +1408,20 @@ int main(int argc, char** argv)
     save(drawPlayerStrip(), QStringLiteral("sbs_strip.jpg"));
     save(drawPadTitle(), QStringLiteral("sbs_padtitle.jpg"));
     save(drawPadClose(), QStringLiteral("sbs_padclose.png"));
-    save(drawWait(), QStringLiteral("wait.jpg"));
+    save(drawWait(QStringLiteral("练习题正在启动，马上就好")), QStringLiteral("wait.jpg"));
+    save(drawWait(QStringLiteral("试题正在启动，马上就好")), QStringLiteral("mnks_wait.jpg"));
 
     save(drawModuleHead(QStringLiteral("学习计划"), QStringLiteral("STUDY PLAN"), Calendar), QStringLiteral("xxjh_head.jpg"));
     save(drawModuleHead(QStringLiteral("考试指南"), QStringLiteral("EXAM GUIDE"), Compass), QStringLiteral("kszn_head.jpg"));
     save(drawGuideSide(), QStringLiteral("kszn_side.jpg"));
     save(drawModuleHead(QStringLiteral("网络课堂"), QStringLiteral("ONLINE CLASS"), PlayScreen), QStringLiteral("wlkt_head.jpg"));
     save(drawAppIcon(), QStringLiteral("orvanta.png"));
+
+    save(drawStrip(199, 26, QStringLiteral("模拟考试"), ExamClock, 15), QStringLiteral("mnks_head.jpg"));
+    save(drawStrip(199, 26, QStringLiteral("选择试卷 · 开始考试"), Book, 13, false), QStringLiteral("mnks_strip.jpg"));
+    save(drawExamLogo(), QStringLiteral("mnks_logo.jpg"));
+    save(drawAdmission(), QStringLiteral("mnks1.jpg"));
+    save(drawExamineeCard(), QStringLiteral("mnks2.jpg"));
 
 
     return gFailures == 0 ? 0 : 1;

@@ -27,11 +27,13 @@ void ExitBox::build()
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 140);
     background->setScaledContents(true);
+    background->setAccessibleName(QStringLiteral("您确定要退出系统吗？"));   // the question drawn on the picture
     Errors::reported([background] { Pictures::show(background, QStringLiteral("tcrj.png")); });
 
     auto* strip = new ImageArea(this);
     strip->setObjectName(QStringLiteral("Image2"));
     strip->setGeometry(0, 0, 271, 33);
+    strip->setAccessibleName(QStringLiteral("Orvanta"));   // the title strip, dragged by it
     new WindowDrag(this, strip);
 
     Button1 = new QPushButton(QStringLiteral("确定"), this);
@@ -43,5 +45,4 @@ void ExitBox::build()
     Button2->setGeometry(152, 96, 75, 25);
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-
 }

@@ -16,7 +16,7 @@
 #include "content/Classroom.h"
 #include "exam/ExamCatalogue.h"
 #include "platform/HotKey.h"
-#include "platform/ShellOpen.h"
+#include "ui/WebAddress.h"
 #include "practice/ChapterBrowser.h"
 #include "ui/NoticeBox.h"
 
@@ -54,9 +54,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     setWindowTitle(QStringLiteral("Orvanta"));
     setFixedSize(1020, 758);
 
-    // Alt+F4 is taken for the whole desktop while the trainer runs.
+    // Alt+F4 is taken for the whole desktop while the trainer runs. A window
+    // manager that binds the key keeps it: then it turns Alt+F4 into a close
+    // request for the active window, which every window of ours refuses.
+    // Other programs' windows it closes as usual: beyond our reach there.
     hotKeyId = platform::hotKeys().atomId(QStringLiteral("MyHotKey"));
-    platform::hotKeys().grabAltF4(hotKeyId);
+    holdsAltF4 = platform::hotKeys().grabAltF4(hotKeyId);
+    if (!holdsAltF4)
+        qApp->installEventFilter(this);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - 512, screen.height() / 2 - 384);
@@ -85,6 +90,7 @@ void MainWindow::buildControls()
     imgTitle = new ImageArea(this);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
     imgTitle->setGeometry(0, 0, 1020, 758);
+    imgTitle->setAccessibleName(QStringLiteral("Orvanta"));   // the title drawn on it; dragged by it
     Errors::reported([this] { Pictures::show(imgTitle, QStringLiteral("main.jpg")); });
     new WindowDrag(this, imgTitle, [this] {
         if (m_positionRewrite)
@@ -96,6 +102,7 @@ void MainWindow::buildControls()
         img->setObjectName(QString::fromLatin1(b.name));
         img->setGeometry(b.x, 30, 75, 75);
         img->setCursor(Qt::PointingHandCursor);
+        img->setAccessibleName(QString::fromUtf8(b.stem));   // the words on the picture
         const int n = b.n;
         Errors::reported([img, n] { Pictures::show(img, triple(n).normal()); });
         if (n == 8) {
@@ -118,13 +125,15 @@ void MainWindow::buildControls()
     Image4->setGeometry(767, 26, 234, 75);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("在线咨询"));
+    Image4->setAccessibleName(Image4->toolTip());
     Errors::reported([this] { Pictures::show(Image4, QStringLiteral("zixun.png")); });
-    connect(Image4, &ImageArea::clicked, this, [] { platform::shell().openAddress(Settings::chatAddress()); });
+    connect(Image4, &ImageArea::clicked, this, [this] { WebAddress::open(Settings::chatAddress(), this); });
 
     Image11 = new ImageArea(this);
     Image11->setObjectName(QStringLiteral("Image11"));
     Image11->setGeometry(956, 1, 28, 19);
     Image11->setToolTip(QStringLiteral("最小化"));
+    Image11->setAccessibleName(Image11->toolTip());
     connect(Image11, &ImageArea::entered, this, [this] { Pictures::show(Image11, QStringLiteral("xiao.jpg")); });
     connect(Image11, &ImageArea::left, this, [this] { Pictures::clear(Image11); });
     connect(Image11, &ImageArea::clicked, this, &QWidget::showMinimized);
@@ -133,12 +142,14 @@ void MainWindow::buildControls()
     Image12->setObjectName(QStringLiteral("Image12"));
     Image12->setGeometry(985, 1, 31, 22);
     Image12->setToolTip(QStringLiteral("关闭"));
+    Image12->setAccessibleName(Image12->toolTip());
     connect(Image12, &ImageArea::entered, this, [this] { Pictures::show(Image12, QStringLiteral("guan.png")); });
     connect(Image12, &ImageArea::left, this, [this] { Pictures::clear(Image12); });
     connect(Image12, &ImageArea::clicked, this, &MainWindow::exitArea);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAccessibleName(QStringLiteral("模块"));
     Panel3->setGeometry(9, 109, 1016, 639);
     Panel3->setAutoFillBackground(true);
     QPalette pal = Panel3->palette();
@@ -213,7 +224,7 @@ void MainWindow::guidedPractice()
     auto* browser = new ChapterBrowser();
     chapterBrowser = browser;
     mode = PracticeMode::Chapters;
-    Pictures::show(browser->Image2, QStringLiteral("shoubashou.jpg"));
+    Pictures::show(browser->titlePicture, QStringLiteral("shoubashou.jpg"));
     showModule(browser);
 }
 
@@ -288,6 +299,31 @@ void MainWindow::startupPass()
     }
     m_query.deactivate();
     m_connection.close();
+}
+
+namespace {
+// A window manager answers the key within milliseconds; a close from the
+// taskbar or the window list is not preceded by Alt+F4 so closely.
+constexpr qint64 kAltF4CloseMs = 1500;
+}
+
+bool MainWindow::closeFollowsAltF4() const
+{
+    const qint64 since = platform::hotKeys().msSinceAltF4();
+    return since >= 0 && since < kAltF4CloseMs;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Close requests of the window system reach a widget as spontaneous close
+    // events; the program's own close() calls do not.
+    if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow() && closeFollowsAltF4()) {
+        event->ignore();
+        ++refusedCloses;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

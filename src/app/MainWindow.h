@@ -25,6 +25,8 @@ public:
     ~MainWindow() override;
 
     int hotKeyId = 0;          // HotKeyId: identifier of the Alt+F4 hot key
+    bool holdsAltF4 = false;   // the grab was granted (no window manager holds the key)
+    int refusedCloses = 0;     // close requests refused because Alt+F4 asked for them
     int selectedButton = 0;    // anniu: 0 none, 1 study plan, 2 classroom, 3 guided practice, 5 mock exam, 7 guide
     bool hoverShown = false;   // anniu1: a module button shows its hover picture
     QuestionState questionState = QuestionState::None;   // ctbh
@@ -61,9 +63,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void firstShow();
+    bool closeFollowsAltF4() const;
     void startupPass();
     void buildControls();
     void hoverEnter(int n);

@@ -9,6 +9,7 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 {
     setObjectName(QStringLiteral("jsct"));
     setFixedSize(523, 285);
+    setAccessibleName(QStringLiteral("Orvanta"));
     // The start sound begins once the message loop runs.
     QTimer::singleShot(0, this, [] {
         platform::sound().playAsync(InstallDir::file(QStringLiteral("sound/start.wav")));

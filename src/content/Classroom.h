@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/PendingModule.h"
 
-// The online classroom module.
+// The online classroom "网络课堂" (form Twlkt); its lessons are still being made.
 class Classroom : public PendingModule {
     Q_OBJECT
 public:

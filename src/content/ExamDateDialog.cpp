@@ -6,11 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCharFormat>
-#include <cmath>
-
-namespace {
-const QDate kDayZero(1899, 12, 30);
-}
 
 ExamDateDialog::ExamDateDialog(QWidget* parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -31,53 +26,57 @@ ExamDateDialog::ExamDateDialog(QWidget* parent)
 QCalendarWidget* ExamDateDialog::calendar()
 {
     ensureBuilt();
-    return MonthCalendar1;
+    return monthCalendar;
+}
+
+void ExamDateDialog::openOn(const QDate& date)
+{
+    m_openOn = date;
+    if (monthCalendar)
+        calendar()->setSelectedDate(date.isValid() ? date : QDate::currentDate());
 }
 
 void ExamDateDialog::build()
 {
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->setGeometry(8, 8, 322, 170);
-    MonthCalendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
-    MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
-    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthCalendar1->setGridVisible(false);
-    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    monthCalendar = new QCalendarWidget(this);
+    monthCalendar->setObjectName(QStringLiteral("MonthCalendar1"));
+    // Six week rows below the month bar and the day names: every day of every month is there.
+    monthCalendar->setAccessibleName(QStringLiteral("考试日期"));
+    monthCalendar->setGeometry(8, 4, 322, 186);
+    monthCalendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    monthCalendar->setFirstDayOfWeek(Qt::Monday);
+    monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    monthCalendar->setGridVisible(false);
+    QFont days = font();
+    days.setPixelSize(12);
+    monthCalendar->setFont(days);
+    monthCalendar->setSelectedDate(m_openOn.isValid() ? m_openOn : QDate::currentDate());
     QTextCharFormat today;
     today.setFontWeight(QFont::Bold);
     today.setForeground(QColor(0x1d, 0x4e, 0x89));
-    MonthCalendar1->setDateTextFormat(QDate::currentDate(), today);
-    connect(MonthCalendar1, &QCalendarWidget::activated, this, &ExamDateDialog::confirm);  // double click or Enter
+    monthCalendar->setDateTextFormat(QDate::currentDate(), today);
+    connect(monthCalendar, &QCalendarWidget::activated, this, &ExamDateDialog::confirm);  // double click or Enter
 
-    Button1 = new QPushButton(QStringLiteral("确定"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(82, 188, 75, 26);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &ExamDateDialog::confirm);
+    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("Button1"));
+    okButton->setGeometry(82, 194, 75, 26);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &ExamDateDialog::confirm);
 
-    Button2 = new QPushButton(QStringLiteral("取消"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(181, 188, 75, 26);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton->setObjectName(QStringLiteral("Button2"));
+    cancelButton->setGeometry(181, 194, 75, 26);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ExamDateDialog::showEvent(QShowEvent* event)
+{
+    LazyDialog::showEvent(event);
+    monthCalendar->setFocus();
 }
 
 void ExamDateDialog::confirm()
 {
-    // The start of the chosen day: a date set today counts as no day left.
-    kssj = toDays(calendar()->selectedDate().startOfDay());
+    confirmedDate = calendar()->selectedDate();
     accept();
-}
-
-double ExamDateDialog::toDays(const QDateTime& t)
-{
-    const QDateTime local = t.toLocalTime();
-    return double(kDayZero.daysTo(local.date())) + local.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-int ExamDateDialog::daysLeft(double kssj, double now)
-{
-    if (now - kssj > 0)
-        return 0;
-    return int(std::trunc(kssj - now));
 }

@@ -23,31 +23,34 @@ ExamGuide::~ExamGuide() = default;
 
 void ExamGuide::build()
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 201, 60);
+    headPicture = new QLabel(this);
+    headPicture->setObjectName(QStringLiteral("Image1"));
+    headPicture->setGeometry(0, 0, 201, 60);
+    headPicture->setAccessibleName(QStringLiteral("考试指南"));
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(0, 60, 201, 385);
-    ContentLook::styleList(ListBox1);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { selectTopic(); });
+    topicList = new QListWidget(this);
+    topicList->setObjectName(QStringLiteral("ListBox1"));
+    topicList->setGeometry(0, 60, 201, 385);
+    ContentLook::styleList(topicList);
+    topicList->setAccessibleName(QStringLiteral("指南目录"));
+    connect(topicList, &QListWidget::currentRowChanged, this, [this] { selectTopic(); });
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(0, 445, 201, 200);
+    sidePicture = new QLabel(this);
+    sidePicture->setObjectName(QStringLiteral("Image2"));
+    sidePicture->setGeometry(0, 445, 201, 200);
+    sidePicture->setAccessibleName(QStringLiteral("细心审题 · 从容作答"));
 }
 
 void ExamGuide::formShow()
 {
-    if (!WebBrowser1) {
-        ContentLook::showColumnPicture(Image1, QStringLiteral("kszn_head.jpg"), QStringLiteral("考试指南"));
-        ContentLook::showColumnPicture(Image2, QStringLiteral("kszn_side.jpg"), QString());
+    if (!pageView) {
+        ContentLook::showColumnPicture(headPicture, QStringLiteral("kszn_head.jpg"), QStringLiteral("考试指南"));
+        ContentLook::showColumnPicture(sidePicture, QStringLiteral("kszn_side.jpg"), QString());
         // Without the browser engine the list still works; the pages stay away.
-        WebBrowser1 = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
-        if (WebBrowser1) {
-            WebBrowser1->setGeometry(201, 0, 799, 645);
-            WebBrowser1->show();
+        pageView = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
+        if (pageView) {
+            pageView->setGeometry(201, 0, 799, 645);
+            pageView->show();
         }
     }
     loadGuide();
@@ -56,30 +59,30 @@ void ExamGuide::formShow()
 void ExamGuide::loadGuide()
 {
     {
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->clear();
+        const QSignalBlocker quiet(topicList);
+        topicList->clear();
         m_query.setSql(QStringLiteral("select * from kszn order by id"));
         m_query.activate();
         m_query.first();
         while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), ListBox1);
+            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), topicList);
             item->setToolTip(item->text());
             m_query.next();
         }
         m_query.deactivate();
-        if (ListBox1->count() > 0)
-            ListBox1->setCurrentRow(0);
+        if (topicList->count() > 0)
+            topicList->setCurrentRow(0);
     }
     selectTopic();
 }
 
 void ExamGuide::selectTopic()
 {
-    if (!WebBrowser1)
+    if (!pageView)
         return;
-    QListWidgetItem* item = ListBox1->currentItem();
+    QListWidgetItem* item = topicList->currentItem();
     if (!item) {
-        ContentPage::show(WebBrowser1, QString());  // no topics: the bare page
+        ContentPage::show(pageView, QString());  // no topics: the bare page
         return;
     }
     const QString entry = item->text();
@@ -92,6 +95,6 @@ void ExamGuide::selectTopic()
     }
     m_query.first();
     const QString wy = m_query.fieldText(QStringLiteral("wy"));
-    ContentPage::show(WebBrowser1, wy);
+    ContentPage::show(pageView, wy);
     m_query.deactivate();
 }

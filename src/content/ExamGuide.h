@@ -7,17 +7,17 @@ class QLabel;
 class QListWidget;
 class HtmlView;
 
-// The exam guide "考试指南": topics of kszn shown as content pages.
+// The exam guide "考试指南" (form Tkszn): topics of kszn shown as content pages.
 class ExamGuide : public ModuleForm {
     Q_OBJECT
 public:
     explicit ExamGuide(QWidget* parent = nullptr);
     ~ExamGuide() override;
 
-    QLabel* Image1 = nullptr;              // picture above the topic list
-    QListWidget* ListBox1 = nullptr;       // topics in id order
-    QLabel* Image2 = nullptr;              // picture below the list
-    HtmlView* WebBrowser1 = nullptr; // created when the form is first shown
+    QLabel* headPicture = nullptr;         // Image1: picture above the topic list
+    QListWidget* topicList = nullptr;      // ListBox1: topics in id order
+    QLabel* sidePicture = nullptr;         // Image2: picture below the list
+    HtmlView* pageView = nullptr;          // WebBrowser1, created when the form is first shown
 
 protected:
     void build() override;

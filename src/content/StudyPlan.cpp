@@ -8,11 +8,14 @@
 #include "content/ExamDateDialog.h"
 #include "ui/HtmlView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 const QString StudyPlan::kDone = QStringLiteral("|已完成|");
 
@@ -31,15 +34,17 @@ StudyPlan::~StudyPlan() = default;
 
 void StudyPlan::build()
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 201, 60);
+    headPicture = new QLabel(this);
+    headPicture->setObjectName(QStringLiteral("Image1"));
+    headPicture->setGeometry(0, 0, 201, 60);
+    headPicture->setAccessibleName(QStringLiteral("学习计划"));
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(0, 60, 201, 585);
-    ContentLook::styleList(ListBox1);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { selectEntry(); });
+    chapterList = new QListWidget(this);
+    chapterList->setObjectName(QStringLiteral("ListBox1"));
+    chapterList->setGeometry(0, 60, 201, 585);
+    ContentLook::styleList(chapterList);
+    chapterList->setAccessibleName(QStringLiteral("章节"));
+    connect(chapterList, &QListWidget::currentRowChanged, this, [this] { selectEntry(); });
 
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
@@ -48,30 +53,30 @@ void StudyPlan::build()
     auto* topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(18, 0, 14, 0);
     topRow->setSpacing(6);
-    Label1 = new QLabel(QStringLiteral("距考试还有"), top);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("20"), top);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setMinimumWidth(40);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label3 = new QLabel(QStringLiteral("天"), top);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    for (QLabel* l : {Label1, Label3})
+    countBefore = new QLabel(QStringLiteral("距考试还有"), top);
+    countBefore->setObjectName(QStringLiteral("Label1"));
+    daysLeftLabel = new QLabel(QStringLiteral("20"), top);
+    daysLeftLabel->setObjectName(QStringLiteral("Label2"));
+    daysLeftLabel->setMinimumWidth(40);
+    daysLeftLabel->setAlignment(Qt::AlignCenter);
+    countAfter = new QLabel(QStringLiteral("天"), top);
+    countAfter->setObjectName(QStringLiteral("Label3"));
+    for (QLabel* l : {countBefore, countAfter})
         ContentLook::styleBarLabel(l);
     // The count stands out; empty until a date is set, it reads as a blank to fill in.
-    Label2->setStyleSheet(QStringLiteral(
+    daysLeftLabel->setStyleSheet(QStringLiteral(
         "font-family:'Noto Sans CJK SC'; font-size:22px; font-weight:bold; color:#0b3f8c;"
         " background:transparent; border-bottom:2px solid #0b3f8c; padding:0 4px;"));
-    Button1 = new QPushButton(QStringLiteral("设置考试时间"), top);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setToolTip(QStringLiteral("选择考试日期，计算距考试还有几天"));
-    ContentLook::styleButton(Button1);
-    topRow->addWidget(Label1);
-    topRow->addWidget(Label2);
-    topRow->addWidget(Label3);
+    setDateButton = new QPushButton(QStringLiteral("设置考试时间"), top);
+    setDateButton->setObjectName(QStringLiteral("Button1"));
+    setDateButton->setToolTip(QStringLiteral("选择考试日期，计算距考试还有几天"));
+    ContentLook::styleButton(setDateButton);
+    topRow->addWidget(countBefore);
+    topRow->addWidget(daysLeftLabel);
+    topRow->addWidget(countAfter);
     topRow->addStretch(1);
-    topRow->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &StudyPlan::setExamDate);
+    topRow->addWidget(setDateButton);
+    connect(setDateButton, &QPushButton::clicked, this, &StudyPlan::setExamDate);
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("Panel2"));
@@ -80,38 +85,38 @@ void StudyPlan::build()
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(14, 0, 14, 0);
     bottomRow->setSpacing(12);
-    Button2 = new QPushButton(QStringLiteral("重修"), bottom);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("取消本章的完成标记，重新学习"));
-    Button3 = new QPushButton(QStringLiteral("完成"), bottom);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setToolTip(QStringLiteral("把本章标记为已完成"));
-    Button4 = new QPushButton(QStringLiteral("进入手把手"), bottom);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    Button4->setToolTip(QStringLiteral("进入手把手教学，动手练习"));
-    for (QPushButton* b : {Button2, Button3, Button4})
+    reopenButton = new QPushButton(QStringLiteral("重修"), bottom);
+    reopenButton->setObjectName(QStringLiteral("Button2"));
+    reopenButton->setToolTip(QStringLiteral("取消本章的完成标记，重新学习"));
+    finishButton = new QPushButton(QStringLiteral("完成"), bottom);
+    finishButton->setObjectName(QStringLiteral("Button3"));
+    finishButton->setToolTip(QStringLiteral("把本章标记为已完成"));
+    practiceButton = new QPushButton(QStringLiteral("进入手把手"), bottom);
+    practiceButton->setObjectName(QStringLiteral("Button4"));
+    practiceButton->setToolTip(QStringLiteral("进入手把手教学，动手练习"));
+    for (QPushButton* b : {reopenButton, finishButton, practiceButton})
         ContentLook::styleButton(b);
     bottomRow->addStretch(1);
-    bottomRow->addWidget(Button2);
-    bottomRow->addWidget(Button3);
+    bottomRow->addWidget(reopenButton);
+    bottomRow->addWidget(finishButton);
     bottomRow->addSpacing(24);
-    bottomRow->addWidget(Button4);
-    connect(Button2, &QPushButton::clicked, this, &StudyPlan::reopenChapter);
-    connect(Button3, &QPushButton::clicked, this, &StudyPlan::finishChapter);
-    connect(Button4, &QPushButton::clicked, this, &StudyPlan::enterPractice);
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
+    bottomRow->addWidget(practiceButton);
+    connect(reopenButton, &QPushButton::clicked, this, &StudyPlan::reopenChapter);
+    connect(finishButton, &QPushButton::clicked, this, &StudyPlan::finishChapter);
+    connect(practiceButton, &QPushButton::clicked, this, &StudyPlan::enterPractice);
+    reopenButton->setEnabled(false);
+    finishButton->setEnabled(false);
 }
 
 void StudyPlan::formShow()
 {
-    if (!WebBrowser1) {
-        ContentLook::showColumnPicture(Image1, QStringLiteral("xxjh_head.jpg"), QStringLiteral("学习计划"));
+    if (!pageView) {
+        ContentLook::showColumnPicture(headPicture, QStringLiteral("xxjh_head.jpg"), QStringLiteral("学习计划"));
         // Without the browser engine the list still works; the pages stay away.
-        WebBrowser1 = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
-        if (WebBrowser1) {
-            WebBrowser1->setGeometry(201, 48, 799, 549);
-            WebBrowser1->show();
+        pageView = ContentPage::createViewOrReport(this, QStringLiteral("WebBrowser1"));
+        if (pageView) {
+            pageView->setGeometry(201, 48, 799, 549);
+            pageView->show();
         }
     }
     loadPlan();
@@ -119,26 +124,22 @@ void StudyPlan::formShow()
 
 void StudyPlan::loadPlan()
 {
-    m_query.setSql(QStringLiteral("select * from rq"));
-    m_query.activate();
-    m_query.first();
-    Label2->setText(m_query.eof() ? QString() : m_query.fieldText(QStringLiteral("rq")));
-    m_query.deactivate();
+    refreshCount();
 
     {
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->clear();
+        const QSignalBlocker quiet(chapterList);
+        chapterList->clear();
         m_query.setSql(QStringLiteral("select * from xxjh order by id"));
         m_query.activate();
         m_query.first();
         while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), ListBox1);
+            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), chapterList);
             markItem(item);
             m_query.next();
         }
         m_query.deactivate();
-        if (ListBox1->count() > 0)
-            ListBox1->setCurrentRow(0);
+        if (chapterList->count() > 0)
+            chapterList->setCurrentRow(0);
     }
     selectEntry();
 }
@@ -157,8 +158,8 @@ void StudyPlan::findChapter(const QString& entry)
 
 void StudyPlan::setButtons(bool finished)
 {
-    Button3->setEnabled(!finished);
-    Button2->setEnabled(finished);
+    finishButton->setEnabled(!finished);
+    reopenButton->setEnabled(finished);
 }
 
 void StudyPlan::markItem(QListWidgetItem* item)
@@ -170,26 +171,26 @@ void StudyPlan::markItem(QListWidgetItem* item)
 
 void StudyPlan::selectEntry()
 {
-    if (!WebBrowser1)
+    if (!pageView)
         return;  // the page is shown once the form is
-    QListWidgetItem* item = ListBox1->currentItem();
+    QListWidgetItem* item = chapterList->currentItem();
     if (!item) {
         // No chapter: the bare page, nothing to finish or reopen.
-        Button2->setEnabled(false);
-        Button3->setEnabled(false);
-        ContentPage::show(WebBrowser1, QString());
+        reopenButton->setEnabled(false);
+        finishButton->setEnabled(false);
+        ContentPage::show(pageView, QString());
         return;
     }
     const QString entry = item->text();
     setButtons(entry.contains(QLatin1Char('|')));
     findChapter(entry);
     const QString wy = m_query.fieldText(QStringLiteral("wy"));
-    ContentPage::show(WebBrowser1, wy);
+    ContentPage::show(pageView, wy);
 }
 
 void StudyPlan::finishChapter()
 {
-    QListWidgetItem* item = ListBox1->currentItem();
+    QListWidgetItem* item = chapterList->currentItem();
     if (!item)
         return;
     const QString entry = item->text();
@@ -215,7 +216,7 @@ QString StudyPlan::reopenedTitle(const QString& entry)
 
 void StudyPlan::reopenChapter()
 {
-    QListWidgetItem* item = ListBox1->currentItem();
+    QListWidgetItem* item = chapterList->currentItem();
     if (!item)
         return;
     const QString entry = item->text();
@@ -230,22 +231,90 @@ void StudyPlan::reopenChapter()
     setButtons(false);
 }
 
+int StudyPlan::daysLeft(const QDate& exam, const QDate& today)
+{
+    return std::max<qint64>(0, today.daysTo(exam));
+}
+
+QDate StudyPlan::storedExamDate()
+{
+    if (!m_dateTableReady) {
+        // A bank made before the exam date was kept has no such table yet.
+        m_query.setSql(QStringLiteral("create table if not exists ksrq (ksrq TEXT)"));
+        m_query.execute();
+        m_dateTableReady = true;
+    }
+    m_query.setSql(QStringLiteral("select * from ksrq"));
+    m_query.activate();
+    m_query.first();
+    const QString text = m_query.eof() ? QString() : m_query.fieldText(QStringLiteral("ksrq")).trimmed();
+    m_query.deactivate();
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+void StudyPlan::storeExamDate(const QDate& date)
+{
+    storedExamDate();   // the table exists from here on
+    m_query.setSql(QStringLiteral("select * from ksrq"));
+    m_query.activate();
+    m_query.first();
+    m_query.edit();   // inserts the row in an empty table
+    m_query.setField(QStringLiteral("ksrq"), date.toString(Qt::ISODate));
+    m_query.post();
+    m_query.deactivate();
+}
+
+void StudyPlan::storeCount(const QString& count)
+{
+    m_query.setSql(QStringLiteral("select * from rq"));
+    m_query.activate();
+    m_query.first();
+    if (m_query.eof() || m_query.fieldText(QStringLiteral("rq")) != count) {
+        m_query.edit();
+        m_query.setField(QStringLiteral("rq"), count);
+        m_query.post();
+    }
+    m_query.deactivate();
+}
+
+void StudyPlan::refreshCount()
+{
+    if (!daysLeftLabel)
+        return;
+    const QDate exam = storedExamDate();
+    if (!exam.isValid()) {
+        // No date confirmed yet: the count as it is stored.
+        m_query.setSql(QStringLiteral("select * from rq"));
+        m_query.activate();
+        m_query.first();
+        daysLeftLabel->setText(m_query.eof() ? QString() : m_query.fieldText(QStringLiteral("rq")));
+        m_query.deactivate();
+        return;
+    }
+    const QString count = QString::number(daysLeft(exam, now().date()));
+    daysLeftLabel->setText(count);
+    storeCount(count);
+}
+
+bool StudyPlan::event(QEvent* event)
+{
+    // Raised above another module (or shown again): the days may have passed meanwhile.
+    if (event->type() == QEvent::ZOrderChange && daysLeftLabel && isVisible())
+        Errors::reported([this] { refreshCount(); });
+    return ModuleForm::event(event);
+}
+
 void StudyPlan::setExamDate()
 {
     ExamDateDialog* dialog = ExamDateDialog::instance();
     if (!dialog)
         return;
-    MessageBox::exec(dialog);
-    // Counted once here and stored; the shown number changes only when the date is set again.
-    const int count = ExamDateDialog::daysLeft(dialog->kssj, ExamDateDialog::toDays(now()));
-    Label2->setText(QString::number(count));
-    m_query.setSql(QStringLiteral("select * from rq"));
-    m_query.activate();
-    m_query.first();
-    m_query.edit();
-    m_query.setField(QStringLiteral("rq"), Label2->text());
-    m_query.post();
-    m_query.deactivate();
+    dialog->openOn(storedExamDate());
+    // 取消 and the close box leave the date and the count as they are.
+    if (MessageBox::exec(dialog) != QDialog::Accepted || !dialog->confirmedDate.isValid())
+        return;
+    storeExamDate(dialog->confirmedDate);
+    refreshCount();
 }
 
 void StudyPlan::enterPractice()

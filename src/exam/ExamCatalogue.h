@@ -1,13 +1,45 @@
 #pragma once
-#include "ui/PendingModule.h"
+#include "ui/ModuleForm.h"
+#include "bank/Connection.h"
+#include "bank/Query.h"
 
-// The mock exam catalogue module.
-class ExamCatalogue : public PendingModule {
+class HtmlView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// The exam catalogue "模拟考试" (design form Tmnks): the lines of mnkc, the
+// description of the selected exam as a content page, and "开始考试", which
+// leads through the admission and the question transfer into the exam room.
+class ExamCatalogue : public ModuleForm {
     Q_OBJECT
 public:
-    explicit ExamCatalogue(QWidget* parent = nullptr)
-        : PendingModule(QStringLiteral("模拟考场"), QStringLiteral("模拟考试即将开放，请先在“手把手教学”中练习。"), parent)
-    {
-        setObjectName(QStringLiteral("mnks"));
-    }
+    explicit ExamCatalogue(QWidget* parent = nullptr);
+    ~ExamCatalogue() override;
+
+    QString selectedLine() const;   // the selected catalogue line, as listed
+    void showDescription();         // double click, and after loading
+    void startExam();               // 开始考试
+
+    QLabel* Image1 = nullptr;            // header picture 模拟考试
+    QListWidget* ListBox1 = nullptr;     // catalogue lines in id order
+    QLabel* Image2 = nullptr;            // strip below the list
+    QLabel* Image3 = nullptr;            // product logo
+    HtmlView* WebBrowser1 = nullptr;     // created when the form is first shown
+    QWidget* Panel1 = nullptr;           // sky-blue bar under the page
+    QPushButton* BitBtn1 = nullptr;      // 开始考试
+
+protected:
+    void build() override;
+    void formShow() override;
+    void formClose() override;
+
+private:
+    void loadCatalogue();
+    void lineClicked();     // a click never changes the description
+    void skipHeading();     // the heading of the fixed exams is never the selection
+
+    Connection m_connection;
+    Query m_query{m_connection};
 };

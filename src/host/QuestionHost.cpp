@@ -25,7 +25,9 @@ const QString kNotStarted = QStringLiteral("题目程序未能启动，请稍后
 const QString kExited = QStringLiteral("题目程序启动后意外退出，未能打开本题，请稍后重试。");
 const QString kMissing = QStringLiteral("找不到本题的题目程序，请检查软件是否安装完整。");
 const QString kGarbage = QStringLiteral("题目程序返回的窗口信息无效，未能打开本题，请稍后重试。");
-const QString kKilled = QStringLiteral("上一道题的题目程序没有响应关闭请求，已被强制结束。");
+// Names the question whose program was ended: the current one when the
+// learner stops, the previous one on a change of question.
+const QString kKilled = QStringLiteral("第%1题的题目程序没有响应关闭请求，已被强制结束。");
 
 qint64 cpuMicroseconds()
 {
@@ -49,8 +51,8 @@ QuestionHost::~QuestionHost()
     if (m_process) {
         m_process->disconnect();
         if (m_process->state() != QProcess::NotRunning) {
-            if (aa)
-                platform::foreignWindows().requestClose(aa);
+            if (closeWindow)
+                platform::foreignWindows().requestClose(closeWindow);
             if (!m_process->waitForFinished(500)) {
                 m_process->kill();
                 m_process->waitForFinished(1000);
@@ -65,11 +67,11 @@ bool QuestionHost::running() const { return m_process && m_process->state() != Q
 
 qint64 QuestionHost::processId() const { return running() ? m_process->processId() : 0; }
 
-bool QuestionHost::OpenQuestionProgram(int th)
+bool QuestionHost::openQuestionProgram(int th)
 {
     if (!m_panel)
         return false;
-    js = th;
+    currentTh = th;
     m_timing = {};
     // A fresh connection for the opening; the wait then keeps this one open
     // (WAL shows the program's commit at the next read, a reopen costs a key derivation).
@@ -77,7 +79,7 @@ bool QuestionHost::OpenQuestionProgram(int th)
     m_connection.open();
 
     if (m_opened)
-        CloseQuestionProgram();
+        closeQuestionProgram();
     m_opened = true;
 
     // th is an integer: the path cannot leave the question folders.
@@ -89,7 +91,7 @@ bool QuestionHost::OpenQuestionProgram(int th)
 
     bool ok = false;
     try {
-        ok = WaitForQuestionWindow();
+        ok = waitForQuestionWindow();
     } catch (...) {
         endProcess();
         throw;
@@ -97,7 +99,7 @@ bool QuestionHost::OpenQuestionProgram(int th)
     return ok;
 }
 
-void QuestionHost::CloseQuestionProgram()
+void QuestionHost::closeQuestionProgram()
 {
     if (m_waitLoop) {
         // Closed while an opening waits (the form is closing): abandon it.
@@ -106,7 +108,7 @@ void QuestionHost::CloseQuestionProgram()
     }
     if (m_panel)
         platform::foreignWindows().release(m_panel);
-    const unsigned long window = aa;
+    const unsigned long window = closeWindow;
     if (window)
         platform::foreignWindows().requestClose(window);
 
@@ -122,7 +124,7 @@ void QuestionHost::CloseQuestionProgram()
             const int th = m_processTh;
             endProcess();
             clearJc(th);   // it never got to empty its own jc
-            MessageBox::information(kKilled, m_panel ? m_panel->window() : nullptr);
+            MessageBox::information(kKilled.arg(thText(th)), m_panel ? m_panel->window() : nullptr);
             return;
         }
     } else if (window && !m_process) {
@@ -138,14 +140,14 @@ void QuestionHost::CloseQuestionProgram()
     endProcess();
 }
 
-bool QuestionHost::WaitForQuestionWindow()
+bool QuestionHost::waitForQuestionWindow()
 {
     const qint64 cpuStart = cpuMicroseconds();
     QElapsedTimer wall;
     wall.start();
 
     Query query(m_connection);
-    query.setSql(QStringLiteral("select * from sbsti where th=?"), {thText(js)});
+    query.setSql(QStringLiteral("select * from sbsti where th=?"), {thText(currentTh)});
     query.activate();
     m_staleJc.clear();
     WaitResult result = readWindow(query, true);
@@ -221,12 +223,12 @@ bool QuestionHost::WaitForQuestionWindow()
             return true;
         }
         endProcess();
-        clearJc(js);
+        clearJc(currentTh);
         fail(kNotStarted);
         return false;
     case WaitResult::Garbage:
         endProcess();
-        clearJc(js);
+        clearJc(currentTh);
         fail(kGarbage);
         return false;
     case WaitResult::Missing:
@@ -272,8 +274,8 @@ QuestionHost::WaitResult QuestionHost::readWindow(Query& query, bool firstRead)
 
 bool QuestionHost::embedWindow(unsigned long window)
 {
-    hwndnotepad = window;
-    aa = window;
+    programWindow = window;
+    closeWindow = window;
     return platform::foreignWindows().embed(window, m_panel, QSize(kWindowWidth, kWindowHeight));
 }
 
@@ -348,7 +350,7 @@ QStringList QuestionHost::inputMethodItems(InputMethodRule rule)
     return QStringList{englishItem(rule)} + platform::inputMethods().installed();
 }
 
-QString QuestionHost::ChooseInputMethod(InputMethodRule rule, Query& query, const QString& name)
+QString QuestionHost::chooseInputMethod(InputMethodRule rule, Query& query, const QString& name)
 {
     platform::InputMethodService& methods = platform::inputMethods();
     const QStringList installed = methods.installed();

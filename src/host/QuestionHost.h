@@ -17,15 +17,16 @@ class QProcess;
 // embed that window at (0, 0), 900 x 700. Used by the practice player and the
 // exam screen; the fields below are the hosting form's.
 //
-// The hosting form keeps its idle flag dd. Hold it with IdleGuard in every
-// handler that opens a question, so that it returns to 1 however the handler
-// ends: a failed opening (false), a BankError from the bank, anything else:
+// The hosting form keeps its idle flag (dd). Hold it with IdleGuard in every
+// handler that opens a question, so that it returns to Idle however the
+// handler ends: a failed opening (false), a BankError from the bank, anything
+// else:
 //
-//     QuestionHost::IdleGuard idle(dd);
+//     QuestionHost::IdleGuard idle(idleFlag);
 //     if (!idle)
 //         return;               // an opening is in progress: ignore the click
 //     ...
-//     host->OpenQuestionProgram(js);   // may return false or throw
+//     host->openQuestionProgram(currentTh);   // may return false or throw
 class QuestionHost : public QObject {
     Q_OBJECT
 public:
@@ -43,15 +44,15 @@ public:
     // The wait keeps the form painting but holds back user input; it ends after
     // Settings::questionOpenTimeoutSeconds(), or at once when the program exits
     // or registers something that is not a window id.
-    bool OpenQuestionProgram(int th);
+    bool openQuestionProgram(int th);
     // Sends the close request to the running program and waits, bounded, for
     // it to end; a program still alive after 3 s is killed and its jc emptied.
     // Harmless when nothing runs.
-    void CloseQuestionProgram();
+    void closeQuestionProgram();
 
-    int js = 0;                 // th of the question whose program runs or is being opened
-    unsigned long hwndnotepad = 0;   // window of the running question program, as read from jc
-    unsigned long aa = 0;            // the same window: receives the close request
+    int currentTh = 0;               // js: th of the question whose program runs or is being opened
+    unsigned long programWindow = 0;  // hwndnotepad: window of the running question program, as read from jc
+    unsigned long closeWindow = 0;    // aa: the same window, which receives the close request
 
     QWidget* panel() const { return m_panel; }
     bool running() const;            // a program launched here has not ended yet
@@ -71,20 +72,31 @@ public:
     static QStringList inputMethodItems(InputMethodRule rule);   // English item first, then the installed ones
     // Applies the choice of item name through query (its form's): returns the
     // name recorded in srf, or an empty text when nothing was written.
-    static QString ChooseInputMethod(InputMethodRule rule, Query& query, const QString& name);
+    static QString chooseInputMethod(InputMethodRule rule, Query& query, const QString& name);
 
-    // Keeps a form's idle flag at 0 while a handler runs and sets it back to 1
-    // when the handler ends, whichever way. Converts to false (and changes
-    // nothing) when the flag was not 1 on entry.
+    // A hosting form's idle flag (dd): handlers that open a question do
+    // nothing unless it is Idle, and hold it at Busy while they run.
+    enum class IdleFlag { Busy = 0, Idle = 1 };
+    // Keeps a form's idle flag Busy while a handler runs and sets it back to
+    // Idle when the handler ends, whichever way. Converts to false (and
+    // changes nothing) when the flag was not Idle on entry.
     class IdleGuard {
     public:
-        explicit IdleGuard(int& dd) : m_dd(dd), m_entered(dd == 1) { if (m_entered) m_dd = 0; }
-        ~IdleGuard() { if (m_entered) m_dd = 1; }
+        explicit IdleGuard(IdleFlag& flag) : m_flag(flag), m_entered(flag == IdleFlag::Idle)
+        {
+            if (m_entered)
+                m_flag = IdleFlag::Busy;
+        }
+        ~IdleGuard()
+        {
+            if (m_entered)
+                m_flag = IdleFlag::Idle;
+        }
         IdleGuard(const IdleGuard&) = delete;
         IdleGuard& operator=(const IdleGuard&) = delete;
         explicit operator bool() const { return m_entered; }
     private:
-        int& m_dd;
+        IdleFlag& m_flag;
         bool m_entered;
     };
 
@@ -104,7 +116,7 @@ public:
 
 private:
     enum class WaitResult { Pending, Registered, Garbage, Missing, Exited, TimedOut };
-    bool WaitForQuestionWindow();
+    bool waitForQuestionWindow();
     WaitResult readWindow(Query& query, bool firstRead);
     bool embedWindow(unsigned long window);
     void endProcess();                    // after a failed opening: kill and reap

@@ -80,8 +80,10 @@ void ChapterBrowser::buildControls()
     side->setGeometry(825, 1, 173, 638);
     side->setScaledContents(true);
 
-    Label1 = PracticeLook::vendorLink(this, QStringLiteral("Label1"), QRect(859, 236, 113, 29));
-    Label2 = PracticeLook::vendorLink(this, QStringLiteral("Label2"), QRect(863, 189, 98, 31));
+    siteLink1 = PracticeLook::vendorLink(this, QStringLiteral("Label1"), QRect(859, 236, 113, 29));
+    siteLink2 = PracticeLook::vendorLink(this, QStringLiteral("Label2"), QRect(863, 189, 98, 31));
+    siteLink1->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    siteLink2->setAccessibleName(QStringLiteral("最新资讯"));
 
     // Left column: title strip, chapters, strip, requirement of the selected question.
     auto* left = new QWidget(this);
@@ -89,64 +91,70 @@ void ChapterBrowser::buildControls()
     left->setGeometry(-1, 1, 201, 645);
     PracticeLook::fill(left, PracticeLook::kSkyBlue);
 
-    Image2 = new QLabel(left);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(1, -2, 194, 31);
-    Image2->setScaledContents(true);
+    titlePicture = new QLabel(left);
+    titlePicture->setObjectName(QStringLiteral("Image2"));
+    titlePicture->setGeometry(1, -2, 194, 31);
+    titlePicture->setScaledContents(true);
+    titlePicture->setAccessibleName(QStringLiteral("手把手教学"));
 
-    ListBox1 = new QListWidget(left);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(1, 32, 193, 369);
-    ListBox1->setFont(PracticeLook::tahoma(13));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setStyleSheet(QStringLiteral(
+    chapterList = new QListWidget(left);
+    chapterList->setObjectName(QStringLiteral("ListBox1"));
+    chapterList->setGeometry(1, 32, 193, 369);
+    chapterList->setFont(PracticeLook::tahoma(13));
+    chapterList->setAccessibleName(QStringLiteral("章节"));
+    chapterList->setSelectionMode(QAbstractItemView::SingleSelection);
+    chapterList->setStyleSheet(QStringLiteral(
         "QListWidget{background:#ffffff;border:1px solid #8fb3dc;}"
         "QListWidget::item{padding:5px 4px;border-bottom:1px dotted #c8d8ec;}"
         "QListWidget::item:selected{background:#3d7cc9;color:#ffffff;}"));
     // A click on the chapter already shown reloads it too.
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+    connect(chapterList, &QListWidget::currentRowChanged, this, [this] {
         if (!m_filling)
-            SelectChapter();
+            selectChapter();
     });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!m_filling && ListBox1->row(item) == m_shownRow)
-            SelectChapter();
+    connect(chapterList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_filling && chapterList->row(item) == m_shownRow)
+            selectChapter();
     });
 
     auto* strip = new QLabel(left);
     strip->setObjectName(QStringLiteral("Image4"));
     strip->setGeometry(1, 401, 193, 27);
     strip->setScaledContents(true);
+    strip->setAccessibleName(QStringLiteral("题目要求"));
 
-    RichEdit1 = readOnlyBox(left, "RichEdit1", QRect(1, 430, 193, 206), PracticeLook::tahoma(13));
+    requirementBox = readOnlyBox(left, "RichEdit1", QRect(1, 430, 193, 206), PracticeLook::tahoma(13));
+    requirementBox->setAccessibleName(QStringLiteral("题目要求"));
 
     // Question list in its blue frame.
     auto* listPanel = new QWidget(this);
     listPanel->setObjectName(QStringLiteral("Panel2"));
     listPanel->setGeometry(194, 0, 630, 447);
     PracticeLook::fill(listPanel, QColor(61, 124, 201));
-    ListView1 = new QTreeWidget(listPanel);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(0, 0, 631, 429);
-    PracticeLook::styleQuestionList(ListView1, 480, 100);
-    ListView1->setColumnWidth(0, 48);
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &ChapterBrowser::questionRowSelected);
-    connect(ListView1, &QTreeWidget::itemClicked, this, &ChapterBrowser::questionListClicked);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &ChapterBrowser::questionListDoubleClicked);
+    questionList = new QTreeWidget(listPanel);
+    questionList->setObjectName(QStringLiteral("ListView1"));
+    questionList->setGeometry(0, 0, 631, 429);
+    PracticeLook::styleQuestionList(questionList, 480, 100);
+    questionList->setColumnWidth(0, 48);
+    questionList->setAccessibleName(QStringLiteral("题目"));
+    connect(questionList, &QTreeWidget::itemSelectionChanged, this, &ChapterBrowser::questionRowSelected);
+    connect(questionList, &QTreeWidget::itemClicked, this, &ChapterBrowser::questionListClicked);
+    connect(questionList, &QTreeWidget::itemDoubleClicked, this, &ChapterBrowser::questionListDoubleClicked);
 
-    RichEdit2 = readOnlyBox(this, "RichEdit2", QRect(193, 427, 631, 162), PracticeLook::tahoma(16));
-    RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hintBox = readOnlyBox(this, "RichEdit2", QRect(193, 427, 631, 162), PracticeLook::tahoma(16));
+    hintBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hintBox->setAccessibleName(QStringLiteral("温馨提示"));
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Panel4"));
     bar->setGeometry(193, 589, 631, 49);
     PracticeLook::fill(bar, PracticeLook::kSkyBlue);
-    BitBtn1 = PracticeLook::barButton(bar, "BitBtn1", QStringLiteral("自选题目"), QRect(73, 5, 92, 34));
-    BitBtn2 = PracticeLook::barButton(bar, "BitBtn2", QStringLiteral("开始练习"), QRect(291, 5, 91, 34));
-    BitBtn3 = PracticeLook::barButton(bar, "BitBtn3", QStringLiteral("重新学习"), QRect(509, 5, 92, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &ChapterBrowser::chooseQuestions);
-    connect(BitBtn2, &QPushButton::clicked, this, &ChapterBrowser::BeginPractice);
-    connect(BitBtn3, &QPushButton::clicked, this, &ChapterBrowser::RestartChapter);
+    chooseButton = PracticeLook::barButton(bar, "BitBtn1", QStringLiteral("自选题目"), QRect(73, 5, 92, 34));
+    startButton = PracticeLook::barButton(bar, "BitBtn2", QStringLiteral("开始练习"), QRect(291, 5, 91, 34));
+    restartButton = PracticeLook::barButton(bar, "BitBtn3", QStringLiteral("重新学习"), QRect(509, 5, 92, 34));
+    connect(chooseButton, &QPushButton::clicked, this, &ChapterBrowser::chooseQuestions);
+    connect(startButton, &QPushButton::clicked, this, &ChapterBrowser::beginPractice);
+    connect(restartButton, &QPushButton::clicked, this, &ChapterBrowser::restartChapter);
 
     // A missing picture is an installation fault: say so once and carry on.
     Errors::reported([background, side, strip] {
@@ -154,8 +162,8 @@ void ChapterBrowser::buildControls()
         Pictures::show(side, QStringLiteral("sbsjx_side.png"));
         Pictures::show(strip, QStringLiteral("sbsjx_strip.png"));
     });
-    Label1->raise();
-    Label2->raise();
+    siteLink1->raise();
+    siteLink2->raise();
 }
 
 bool ChapterBrowser::wrongQuestionMode() const
@@ -165,11 +173,11 @@ bool ChapterBrowser::wrongQuestionMode() const
 
 QString ChapterBrowser::chapterTitle() const
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
+    const QListWidgetItem* item = chapterList->currentItem();
     return item ? item->text() : QString();
 }
 
-void ChapterBrowser::formShow() { ShowChapters(); }
+void ChapterBrowser::formShow() { showChapters(); }
 
 void ChapterBrowser::formClose()
 {
@@ -177,7 +185,7 @@ void ChapterBrowser::formClose()
     m_connection.close();
 }
 
-void ChapterBrowser::ShowChapters()
+void ChapterBrowser::showChapters()
 {
     if (!wrongQuestionMode()) {
         // Every question program is told that it runs in guided practice.
@@ -195,16 +203,16 @@ void ChapterBrowser::ShowChapters()
 
     m_connection.open();
     m_filling = true;
-    ListBox1->clear();
+    chapterList->clear();
     if (wrongQuestionMode()) {
-        ListBox1->addItem(kWrongQuestions);
+        chapterList->addItem(kWrongQuestions);
     } else {
         try {
             m_query.setSql(QStringLiteral("select * from sbslist order by id"));
             m_query.activate();
             m_query.first();
             while (!m_query.eof()) {
-                ListBox1->addItem(m_query.fieldText(QStringLiteral("list")));
+                chapterList->addItem(m_query.fieldText(QStringLiteral("list")));
                 m_query.next();
             }
             m_query.deactivate();
@@ -213,27 +221,27 @@ void ChapterBrowser::ShowChapters()
             throw;
         }
     }
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
+    if (chapterList->count() > 0)
+        chapterList->setCurrentRow(0);
     m_filling = false;
-    SelectChapter();
+    selectChapter();
     checkNews();
 }
 
-void ChapterBrowser::SelectChapter()
+void ChapterBrowser::selectChapter()
 {
-    const int n = ListBox1->currentRow() + 1;   // chapter number, counted from 1
-    m_shownRow = ListBox1->currentRow();
+    const int n = chapterList->currentRow() + 1;   // chapter number, counted from 1
+    m_shownRow = chapterList->currentRow();
     if (wrongQuestionMode()) {
         m_query.setSql(QStringLiteral("select * from sbsti where (xz='1') and (fw='1')"));
     } else {
-        listti = chapterTitle().trimmed();
-        m_query.setSql(QStringLiteral("select * from sbsti where list=? order by id"), {listti});
+        chapterName = chapterTitle().trimmed();
+        m_query.setSql(QStringLiteral("select * from sbsti where list=? order by id"), {chapterName});
     }
     m_query.activate();
 
-    ListView1->clear();
-    RichEdit1->clear();
+    questionList->clear();
+    requirementBox->clear();
     QList<QTreeWidgetItem*> rows;
     m_query.first();
     while (!m_query.eof()) {
@@ -241,7 +249,9 @@ void ChapterBrowser::SelectChapter()
                                           m_query.fieldText(QStringLiteral("ti")),
                                           m_query.fieldText(QStringLiteral("zt"))});
         item->setTextAlignment(2, Qt::AlignCenter);
-        item->setToolTip(1, item->text(1));
+        // A long requirement is cut to the column: the whole of it anywhere on its row.
+        for (int column = 0; column < 3; ++column)
+            item->setToolTip(column, item->text(1));
         if (m_checkBoxes)
             item->setCheckState(0, Qt::Unchecked);
         rows << item;
@@ -249,17 +259,20 @@ void ChapterBrowser::SelectChapter()
     }
     const int count = m_query.recordCount();
     m_query.deactivate();
-    ListView1->addTopLevelItems(rows);
+    questionList->addTopLevelItems(rows);
     if (!rows.isEmpty())
-        ListView1->setCurrentItem(rows.first());
+        questionList->setCurrentItem(rows.first());
 
     const QString chapter = QString::number(std::max(n, 1));
-    RichEdit2->setPlainText(QStringLiteral("温馨提示：\n本章共") + QString::number(count) + QStringLiteral("道题\n")
+    hintBox->setPlainText(QStringLiteral("温馨提示：\n本章共") + QString::number(count) + QStringLiteral("道题\n")
                             + chapter + QStringLiteral("01代表第") + chapter + QStringLiteral("章第一题"));
 }
 
-void ChapterBrowser::RestartChapter()
+void ChapterBrowser::restartChapter()
 {
+    // One click would otherwise erase a whole chapter's results.
+    if (!MessageBox::question(QStringLiteral("确定要清除本章的练习记录，重新学习吗？"), window()))
+        return;
     m_query.setSql(QStringLiteral("select * from sbsti where list = ?"), {chapterTitle().trimmed()});
     m_query.activate();
     m_query.first();
@@ -271,10 +284,10 @@ void ChapterBrowser::RestartChapter()
         m_query.next();
     }
     m_query.deactivate();
-    SelectChapter();
+    selectChapter();
 }
 
-void ChapterBrowser::BeginPractice()
+void ChapterBrowser::beginPractice()
 {
     m_connection.close();
     m_connection.open();
@@ -322,8 +335,8 @@ void ChapterBrowser::BeginPractice()
 void ChapterBrowser::setCheckBoxes(bool on)
 {
     m_checkBoxes = on;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+    for (int i = 0; i < questionList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = questionList->topLevelItem(i);
         if (on)
             item->setCheckState(0, Qt::Unchecked);
         else
@@ -333,41 +346,41 @@ void ChapterBrowser::setCheckBoxes(bool on)
 
 bool ChapterBrowser::isChecked(int row) const
 {
-    if (!m_checkBoxes || row < 0 || row >= ListView1->topLevelItemCount())
+    if (!m_checkBoxes || row < 0 || row >= questionList->topLevelItemCount())
         return false;
-    return ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
+    return questionList->topLevelItem(row)->checkState(0) == Qt::Checked;
 }
 
 void ChapterBrowser::setChecked(int row, bool on)
 {
-    if (!m_checkBoxes || row < 0 || row >= ListView1->topLevelItemCount())
+    if (!m_checkBoxes || row < 0 || row >= questionList->topLevelItemCount())
         return;
-    ListView1->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    questionList->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
 }
 
 void ChapterBrowser::questionRowSelected()
 {
-    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    const QList<QTreeWidgetItem*> selected = questionList->selectedItems();
     if (selected.isEmpty())
         return;
-    RichEdit1->setPlainText(QStringLiteral("要求:\n  ") + selected.first()->text(1));
+    requirementBox->setPlainText(QStringLiteral("要求:\n  ") + selected.first()->text(1));
 }
 
 void ChapterBrowser::questionListClicked()
 {
-    if (ListView1->selectedItems().isEmpty() && ListView1->topLevelItemCount() > 0)
-        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    if (questionList->selectedItems().isEmpty() && questionList->topLevelItemCount() > 0)
+        questionList->setCurrentItem(questionList->topLevelItem(0));
 }
 
 void ChapterBrowser::questionListDoubleClicked()
 {
-    if (ListView1->topLevelItemCount() == 0)
+    if (questionList->topLevelItemCount() == 0)
         return;
-    if (ListView1->selectedItems().isEmpty()) {
-        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    if (questionList->selectedItems().isEmpty()) {
+        questionList->setCurrentItem(questionList->topLevelItem(0));
         return;
     }
-    BeginPractice();
+    beginPractice();
 }
 
 void ChapterBrowser::chooseQuestions()
@@ -380,10 +393,10 @@ void ChapterBrowser::chooseQuestions()
 void ChapterBrowser::releaseNews()
 {
     m_newsReleased = true;
-    if (WebBrowser1) {
-        WebBrowser1->hide();
-        WebBrowser1->deleteLater();
-        WebBrowser1 = nullptr;
+    if (newsView) {
+        newsView->hide();
+        newsView->deleteLater();
+        newsView = nullptr;
     }
 }
 
@@ -400,10 +413,10 @@ void ChapterBrowser::checkNews()
         if (self)
             self->showNews(online);
     });
-    if (WebBrowser1) {
+    if (newsView) {
         // Until the answer comes the view keeps out of sight.
-        WebBrowser1->hide();
-        WebBrowser1->move(kNewsAway);
+        newsView->hide();
+        newsView->move(kNewsAway);
     }
 }
 
@@ -412,36 +425,36 @@ void ChapterBrowser::showNews(bool online)
     if (m_newsReleased)
         return;
     if (!online) {
-        if (WebBrowser1) {
-            WebBrowser1->hide();
-            WebBrowser1->move(kNewsAway);
+        if (newsView) {
+            newsView->hide();
+            newsView->move(kNewsAway);
         }
         return;
     }
-    if (!WebBrowser1) {
+    if (!newsView) {
         try {
-            WebBrowser1 = createHtmlView(this);
+            newsView = createHtmlView(this);
         } catch (const std::exception&) {
             return;   // without the browser engine the news simply stay away
         }
-        WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-        WebBrowser1->resize(168, 97);
-        WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
-        WebBrowser1->addLoadListener(this, [this](bool finished, bool ok) {
+        newsView->setObjectName(QStringLiteral("WebBrowser1"));
+        newsView->resize(168, 97);
+        newsView->setContextMenuPolicy(Qt::NoContextMenu);
+        newsView->addLoadListener(this, [this](bool finished, bool ok) {
             if (finished && ok)
-                StyleNewsPage();
+                styleNewsPage();
         });
     }
-    WebBrowser1->move(kNewsPlace);
-    WebBrowser1->show();
-    WebBrowser1->raise();
-    WebBrowser1->load(QUrl(Settings::vendorNewsAddress()));
+    newsView->move(kNewsPlace);
+    newsView->show();
+    newsView->raise();
+    newsView->load(QUrl(Settings::vendorNewsAddress()));
 }
 
-void ChapterBrowser::StyleNewsPage()
+void ChapterBrowser::styleNewsPage()
 {
     // The news page sits in a small frame: no scroll bars, no border, no margin.
-    WebBrowser1->runJavaScript(QStringLiteral(
+    newsView->runJavaScript(QStringLiteral(
         "(function(){var b=document.body;if(!b)return false;"
         "b.setAttribute('scroll','no');b.style.border='0';b.style.borderStyle='none';"
         "b.style.margin='0';b.style.padding='0';b.style.overflow='hidden';return true;})()"));

@@ -14,8 +14,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class HtmlView;
 
-// The chapter browser of guided practice: chapters, the questions of the
-// selected chapter with their status, and the start of the practice player.
+// The chapter browser of guided practice (form Tsbsjx): chapters, the
+// questions of the selected chapter with their status, and the start of the
+// practice player.
 // Chapter practice when the main window's xs is 2, wrong-question practice
 // ("错题练习", the wrong questions of the last mock exam) when it is 4.
 class ChapterBrowser : public ModuleForm {
@@ -24,10 +25,10 @@ public:
     explicit ChapterBrowser(QWidget* parent = nullptr);
     ~ChapterBrowser() override;
 
-    void ShowChapters();     // on show: run mode, chapter list, first chapter, news view
-    void SelectChapter();    // question list and hint of the selected chapter
-    void RestartChapter();   // 重新学习
-    void BeginPractice();    // 开始练习
+    void showChapters();     // on show: run mode, chapter list, first chapter, news view
+    void selectChapter();    // question list and hint of the selected chapter
+    void restartChapter();   // 重新学习
+    void beginPractice();    // 开始练习
 
     bool wrongQuestionMode() const;   // the main window's xs is 4
     QString chapterTitle() const;     // text of the selected chapter entry
@@ -38,19 +39,19 @@ public:
     bool isChecked(int row) const;
     void setChecked(int row, bool on);
 
-    QString listti;                 // trimmed name of the selected chapter
+    QString chapterName;                     // listti: trimmed name of the selected chapter
 
-    QLabel* Image2 = nullptr;       // title strip above the chapter list (loaded by the main window)
-    QListWidget* ListBox1 = nullptr;      // chapters
-    QTreeWidget* ListView1 = nullptr;     // questions of the chapter
-    QTextEdit* RichEdit1 = nullptr;       // requirement of the selected question
-    QTextEdit* RichEdit2 = nullptr;       // hint box
-    QPushButton* BitBtn1 = nullptr;       // 自选题目
-    QPushButton* BitBtn2 = nullptr;       // 开始练习
-    QPushButton* BitBtn3 = nullptr;       // 重新学习
-    ImageArea* Label1 = nullptr;          // link areas over the side picture
-    ImageArea* Label2 = nullptr;
-    HtmlView* WebBrowser1 = nullptr;   // news view, created when the vendor's site answers
+    QLabel* titlePicture = nullptr;          // Image2: strip above the chapter list (loaded by the main window)
+    QListWidget* chapterList = nullptr;      // ListBox1: chapters
+    QTreeWidget* questionList = nullptr;     // ListView1: questions of the chapter
+    QTextEdit* requirementBox = nullptr;     // RichEdit1: requirement of the selected question
+    QTextEdit* hintBox = nullptr;            // RichEdit2: hint box
+    QPushButton* chooseButton = nullptr;     // BitBtn1 自选题目
+    QPushButton* startButton = nullptr;      // BitBtn2 开始练习
+    QPushButton* restartButton = nullptr;    // BitBtn3 重新学习
+    ImageArea* siteLink1 = nullptr;          // Label1: link areas over the side picture
+    ImageArea* siteLink2 = nullptr;          // Label2
+    HtmlView* newsView = nullptr;            // WebBrowser1, created when the vendor's site answers
 
 protected:
     void formShow() override;
@@ -64,7 +65,7 @@ private:
     void chooseQuestions();
     void checkNews();
     void showNews(bool online);
-    void StyleNewsPage();
+    void styleNewsPage();
     void releaseNews();              // a newer browser covers this one for good
 
     Connection m_connection;

@@ -2,7 +2,7 @@
 
 #include "ui/ImageArea.h"
 #include "bank/Settings.h"
-#include "platform/ShellOpen.h"
+#include "ui/WebAddress.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -65,12 +65,12 @@ void PracticeLook::styleQuestionList(QTreeWidget* list, int requirementWidth, in
     list->header()->setSectionsClickable(false);
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
-    list->setColumnWidth(0, 70);
+    list->setColumnWidth(0, kNumberWidth);
     list->setColumnWidth(1, requirementWidth);
     if (statusWidth > 0)
         list->setColumnWidth(2, statusWidth);
     else
-        list->header()->setStretchLastSection(true);
+        list->header()->setSectionResizeMode(2, QHeaderView::Stretch);   // the rest, however narrow
     // Grid lines between the cells, as the report view draws them.
     list->setStyleSheet(QStringLiteral(
         "QTreeView{background:#ffffff;alternate-background-color:#f4f8fd;}"
@@ -86,7 +86,7 @@ ImageArea* PracticeLook::vendorLink(QWidget* parent, const QString& name, const 
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(Settings::vendorSiteAddress());
     QObject::connect(link, &ImageArea::clicked, link,
-                     [] { platform::shell().openAddress(Settings::vendorSiteAddress()); });
+                     [link] { WebAddress::open(Settings::vendorSiteAddress(), link->window()); });
     return link;
 }
 

@@ -23,7 +23,9 @@ inline const QColor kBlue{0, 0, 255};
 // A plain panel filled with one colour.
 void fill(QWidget* widget, const QColor& colour);
 // The report view of the question lists: grid lines, whole-row selection,
-// read-only, 13-pixel face, the columns "题号", "要求", "状态" (centred).
+// read-only, 13-pixel face, the columns "题号" (the list's default width),
+// "要求", "状态" (centred; the rest of the list when statusWidth is 0).
+inline constexpr int kNumberWidth = 50;
 void styleQuestionList(QTreeWidget* list, int requirementWidth, int statusWidth);
 // A button of the forms' sky-blue bars: bold 13-pixel face, hand cursor.
 QPushButton* barButton(QWidget* bar, const char* name, const QString& text, const QRect& geometry);

@@ -55,9 +55,9 @@ PracticePlayer::PracticePlayer(ChapterBrowser* browser, QWidget* parent) : Modul
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(998, 645);
     if (browser) {
-        m_chapter = browser->listti;
+        m_chapter = browser->chapterName;
         m_title = browser->chapterTitle();
-        const QList<QTreeWidgetItem*> selected = browser->ListView1->selectedItems();
+        const QList<QTreeWidgetItem*> selected = browser->questionList->selectedItems();
         if (!selected.isEmpty())
             m_selectedTh = selected.first()->text(0).trimmed();
     }
@@ -78,6 +78,7 @@ void PracticePlayer::buildControls()
 {
     // Waiting banner first: the host panel covers it except while a question is opened.
     Image4 = picture(this, "Image4", QRect(432, 208, 490, 160));
+    Image4->setAccessibleName(QStringLiteral("请稍等，正在读取文件..."));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -89,7 +90,7 @@ void PracticePlayer::buildControls()
 
     Label5 = new QLabel(Panel1);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(7, 2, 185, 22);
+    Label5->setGeometry(7, 2, 205, 22);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setFont(PracticeLook::tahoma(16));
     Label5->setAttribute(Qt::WA_TranslucentBackground);
@@ -103,6 +104,8 @@ void PracticePlayer::buildControls()
 
     Label2 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label2"), QRect(45, 220, 121, 33));
     Label4 = PracticeLook::vendorLink(Panel1, QStringLiteral("Label4"), QRect(51, 257, 121, 33));
+    Label2->setAccessibleName(QStringLiteral("访问官网"));   // the words of the side picture beneath
+    Label4->setAccessibleName(QStringLiteral("学习交流"));
 
     // The question pad, hidden until "自选题目".
     Panel3 = new QWidget(Panel1);
@@ -116,6 +119,7 @@ void PracticePlayer::buildControls()
     Image6->setGeometry(175, 0, 25, 23);
     Image6->setCursor(Qt::PointingHandCursor);
     Image6->setToolTip(QStringLiteral("关闭"));
+    Image6->setAccessibleName(Image6->toolTip());
     connect(Image6, &ImageArea::clicked, Panel3, &QWidget::hide);
     RzBitBtn1 = new QPushButton(Panel3);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
@@ -126,6 +130,7 @@ void PracticePlayer::buildControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(0, 445, 199, 200);
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(QStringLiteral("题目要求"));
     RichEdit1->setFont(PracticeLook::tahoma(13));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,16 +153,18 @@ void PracticePlayer::buildControls()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(88, 10, 126, 24);
     ComboBox1->setFont(PracticeLook::tahoma(13));
+    ComboBox1->setAccessibleName(QStringLiteral("输入法"));
+    imeLabel->setBuddy(ComboBox1);   // screen readers on Linux name a list box by its label
     ComboBox1->addItem(QuestionHost::englishItem(QuestionHost::InputMethodRule::Practice));
-    connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::ChooseInputMethod);
+    connect(ComboBox1, &QComboBox::textActivated, this, &PracticePlayer::chooseInputMethod);
     BitBtn1 = PracticeLook::barButton(Panel4, "BitBtn1", QStringLiteral("自选题目"), QRect(359, 4, 94, 34));
     BitBtn2 = PracticeLook::barButton(Panel4, "BitBtn2", QStringLiteral("上一题"), QRect(469, 4, 95, 34));
     BitBtn3 = PracticeLook::barButton(Panel4, "BitBtn3", QStringLiteral("下一题"), QRect(579, 4, 95, 34));
     BitBtn4 = PracticeLook::barButton(Panel4, "BitBtn4", QStringLiteral("停  止"), QRect(689, 4, 95, 34));
-    connect(BitBtn1, &QPushButton::clicked, this, &PracticePlayer::ShowQuestionPad);
-    connect(BitBtn2, &QPushButton::clicked, this, &PracticePlayer::PreviousQuestion);
-    connect(BitBtn3, &QPushButton::clicked, this, &PracticePlayer::NextQuestion);
-    connect(BitBtn4, &QPushButton::clicked, this, &PracticePlayer::StopPractice);
+    connect(BitBtn1, &QPushButton::clicked, this, &PracticePlayer::showQuestionPad);
+    connect(BitBtn2, &QPushButton::clicked, this, &PracticePlayer::previousQuestion);
+    connect(BitBtn3, &QPushButton::clicked, this, &PracticePlayer::nextQuestion);
+    connect(BitBtn4, &QPushButton::clicked, this, &PracticePlayer::stopPractice);
 
     Label2->raise();
     Label4->raise();
@@ -202,7 +209,7 @@ QList<PracticePlayer::Row> PracticePlayer::readPaper()
     return rows;
 }
 
-void PracticePlayer::formShow() { StartPractice(); }
+void PracticePlayer::formShow() { startPractice(); }
 
 void PracticePlayer::formClose()
 {
@@ -210,7 +217,7 @@ void PracticePlayer::formClose()
         host->setPositionRewrite({});
 }
 
-void PracticePlayer::StartPractice()
+void PracticePlayer::startPractice()
 {
     ModuleHost* host = ModuleHost::instance();
     // The question programs stand where the panel is, also after the main window has moved.
@@ -219,7 +226,7 @@ void PracticePlayer::StartPractice()
             self->publishPosition();
     });
     host->setQuestionOpen(true);
-    dd = 1;
+    idleFlag = QuestionHost::IdleFlag::Idle;
     Label5->setText(m_title);
 
     const QList<Row> paper = readPaper();
@@ -233,16 +240,16 @@ void PracticePlayer::StartPractice()
             if (QString::number(r.th) == m_selectedTh)
                 start = r;
     }
-    js = start.th;
+    currentTh = start.th;
     showRequirement(start.ti);
     showPosition();
 
     ComboBox1->clear();
     ComboBox1->addItems(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice));
-    bs = 1;
+    padPending = true;
 
-    QuestionHost::IdleGuard idle(dd);
-    m_host->OpenQuestionProgram(js);
+    QuestionHost::IdleGuard idle(idleFlag);
+    m_host->openQuestionProgram(currentTh);
     Panel2->show();
 }
 
@@ -264,9 +271,9 @@ void PracticePlayer::showPosition()
     const QList<Row> paper = readPaper();
     int position = 0;
     for (int i = 0; i < paper.size(); ++i)
-        if (paper.at(i).th == js)
+        if (paper.at(i).th == currentTh)
             position = i + 1;
-    Label1->setText(QStringLiteral("题号：") + QString::number(js) + QStringLiteral("  第") + QString::number(position)
+    Label1->setText(QStringLiteral("题号：") + QString::number(currentTh) + QStringLiteral("  第") + QString::number(position)
                     + QStringLiteral("题/共") + QString::number(paper.size()) + QStringLiteral("题"));
 }
 
@@ -276,8 +283,8 @@ void PracticePlayer::notice(const QString& text)
     NoticeBox::instance()->showNoticeAt(text, mapToGlobal(Panel2->pos() + QPoint(450, 350)));
 }
 
-void PracticePlayer::PreviousQuestion() { navigate(false); }
-void PracticePlayer::NextQuestion() { navigate(true); }
+void PracticePlayer::previousQuestion() { navigate(false); }
+void PracticePlayer::nextQuestion() { navigate(true); }
 
 bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
 {
@@ -285,31 +292,31 @@ bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
         const QList<Row> paper = readPaper();
         int at = -1;
         for (int i = 0; i < paper.size(); ++i)
-            if (paper.at(i).th == js)
+            if (paper.at(i).th == currentTh)
                 at = i;
         const int to = forward ? at + 1 : at - 1;
         if (at < 0 || to < 0 || to >= paper.size())
             return false;
-        js = paper.at(to).th;
+        currentTh = paper.at(to).th;
         *requirement = paper.at(to).ti;
         return true;
     }
 
     const QList<Row> paper = readPaper();
     if (!paper.isEmpty()) {
-        jsti = js;
+        neighbourTh = currentTh;
         for (int i = 0; i < paper.size(); ++i) {
-            if (paper.at(i).th != js)
+            if (paper.at(i).th != currentTh)
                 continue;
             const int to = forward ? i + 1 : i - 1;
             if (to >= 0 && to < paper.size())
-                jsti = paper.at(to).th;
+                neighbourTh = paper.at(to).th;
         }
     }
     // By the numbering a neighbour number outside the paper never has xz set.
-    int candidate = jsti;
-    if (candidate == js)
-        candidate = forward ? js + 1 : js - 1;
+    int candidate = neighbourTh;
+    if (candidate == currentTh)
+        candidate = forward ? currentTh + 1 : currentTh - 1;
     m_query.setSql(QStringLiteral("select * from sbsti where th=? and (xz='1') order by id"),
                    {QString::number(candidate)});
     m_query.activate();
@@ -318,13 +325,13 @@ bool PracticePlayer::findNeighbour(bool forward, QString* requirement)
         *requirement = m_query.fieldText(QStringLiteral("ti"));
     m_query.deactivate();
     if (found)
-        js = candidate;
+        currentTh = candidate;
     return found;
 }
 
 void PracticePlayer::navigate(bool forward)
 {
-    QuestionHost::IdleGuard idle(dd);
+    QuestionHost::IdleGuard idle(idleFlag);
     if (!idle)
         return;
     QString requirement;
@@ -339,21 +346,21 @@ void PracticePlayer::navigate(bool forward)
     if (Panel3->isVisible())
         recolourPad();
     showPosition();
-    m_host->OpenQuestionProgram(js);
+    m_host->openQuestionProgram(currentTh);
     showRequirement(requirement);
 }
 
-void PracticePlayer::ShowQuestionPad()
+void PracticePlayer::showQuestionPad()
 {
     Panel3->show();
     Panel3->raise();
-    if (bs == 1) {
+    if (padPending) {
         // Read first: a failed read leaves the pad to be built at the next try.
         const int count = int(readPaper().size());
-        bs = 0;
+        padPending = false;
         QuestionPad::Layout layout;
         layout.leftStep = wrongQuestionMode() ? 35 : 34;
-        QuestionPad::build(Panel3, count, layout, [this](int p) { ChooseFromPad(p); }, RzBitBtn1);
+        QuestionPad::build(Panel3, count, layout, [this](int p) { chooseFromPad(p); }, RzBitBtn1);
         Image6->raise();
     }
     recolourPad();
@@ -363,16 +370,16 @@ void PracticePlayer::recolourPad()
 {
     QList<QuestionPad::State> states;
     for (const Row& r : readPaper())
-        states << (r.th == js ? QuestionPad::State::Current
+        states << (r.th == currentTh ? QuestionPad::State::Current
                               : r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
     QuestionPad::recolour(Panel3, states);
 }
 
-void PracticePlayer::ChooseFromPad(int n)
+void PracticePlayer::chooseFromPad(int n)
 {
     BitBtn2->setEnabled(true);
     BitBtn3->setEnabled(true);
-    QuestionHost::IdleGuard idle(dd);
+    QuestionHost::IdleGuard idle(idleFlag);
     if (!idle)
         return;
     const QList<Row> paper = readPaper();
@@ -388,25 +395,25 @@ void PracticePlayer::ChooseFromPad(int n)
     for (const Row& r : paper)
         states << (r.done ? QuestionPad::State::Done : QuestionPad::State::Open);
     QuestionPad::recolour(Panel3, states);
-    js = paper.at(n - 1).th;
+    currentTh = paper.at(n - 1).th;
     QuestionPad::paint(QuestionPad::button(Panel3, n), QuestionPad::State::Current);
 
-    m_query.setSql(QStringLiteral("select * from sbsti where th=?"), {QString::number(js)});
+    m_query.setSql(QStringLiteral("select * from sbsti where th=?"), {QString::number(currentTh)});
     m_query.activate();
     const QString requirement = m_query.fieldText(QStringLiteral("ti"));
     m_query.deactivate();
     showPosition();
-    m_host->OpenQuestionProgram(js);
+    m_host->openQuestionProgram(currentTh);
     showRequirement(requirement);
 }
 
-void PracticePlayer::StopPractice()
+void PracticePlayer::stopPractice()
 {
-    if (dd != 1)
+    if (idleFlag != QuestionHost::IdleFlag::Idle)
         return;
     // The player goes whatever the bank says on the way.
     OnExit leave([this] { close(); });
-    m_host->CloseQuestionProgram();
+    m_host->closeQuestionProgram();
     ModuleHost* host = ModuleHost::instance();
     host->setQuestionOpen(false);
     if (wrongQuestionMode()) {
@@ -415,12 +422,12 @@ void PracticePlayer::StopPractice()
         host->setPracticeMode(ModuleHost::PracticeMode::WrongQuestionsEnded);
     } else if (m_browser) {
         m_browser->setCheckBoxes(false);
-        m_browser->ListView1->clear();
-        m_browser->SelectChapter();
+        m_browser->questionList->clear();
+        m_browser->selectChapter();
     }
 }
 
-void PracticePlayer::ChooseInputMethod(const QString& name)
+void PracticePlayer::chooseInputMethod(const QString& name)
 {
-    QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
+    QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Practice, m_query, name);
 }

@@ -2,6 +2,7 @@
 #include "ui/ModuleForm.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
+#include "host/QuestionHost.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,7 +13,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class QuestionHost;
 class ChapterBrowser;
 
 // The practice player: runs the questions of one practice paper one at a
@@ -29,21 +29,21 @@ public:
     QuestionHost* host() const { return m_host; }
     ChapterBrowser* browser() const { return m_browser; }
 
-    void StartPractice();       // on show
-    void PreviousQuestion();    // 上一题
-    void NextQuestion();        // 下一题
-    void ShowQuestionPad();     // 自选题目
-    void ChooseFromPad(int n);  // pad button n (position from 1)
-    void StopPractice();        // 停  止
-    void ChooseInputMethod(const QString& name);
+    void startPractice();       // on show
+    void previousQuestion();    // 上一题
+    void nextQuestion();        // 下一题
+    void showQuestionPad();     // 自选题目
+    void chooseFromPad(int n);  // pad button n (position from 1)
+    void stopPractice();        // 停  止
+    void chooseInputMethod(const QString& name);
 
     bool wrongQuestionMode() const;   // practice entered on the wrong questions (xs = 4)
     void publishPosition();           // where the question programs are to stand (jl)
 
-    int js = 0;      // th of the current question
-    int jsti = 0;    // chapter practice: th of the neighbour found by the last 上一题/下一题
-    int dd = 1;      // idle flag: 1 idle, 0 while a question is being opened
-    int bs = 1;      // 1 until the question pad has been built
+    int currentTh = 0;     // js: th of the current question
+    int neighbourTh = 0;   // neighbourTh: chapter practice, th of the neighbour found by the last 上一题/下一题
+    QuestionHost::IdleFlag idleFlag = QuestionHost::IdleFlag::Idle;   // dd
+    bool padPending = true;   // bs: the question pad is still to be built
 
     QWidget* Panel1 = nullptr;       // side bar
     QWidget* Panel2 = nullptr;       // host panel
@@ -84,7 +84,7 @@ private:
     void endEmptyPractice();
 
     QPointer<ChapterBrowser> m_browser;
-    QString m_chapter;               // listti of the browser: the chapter practised
+    QString m_chapter;               // the browser's chapterName (listti): the chapter practised
     QString m_title;                 // the browser's chapter entry as listed
     QString m_selectedTh;            // caption of the browser's selected question row
     Connection m_connection;

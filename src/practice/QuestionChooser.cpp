@@ -12,7 +12,7 @@ QuestionChooser::QuestionChooser(QWidget* parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("QuestionChooser"));
+    setObjectName(QStringLiteral("xzlxt"));
     setWindowTitle(QStringLiteral("选择练习题"));
     setFixedSize(800, 600);
     setProperty("modalText", QStringLiteral("选择练习题"));
@@ -23,15 +23,18 @@ QuestionChooser::QuestionChooser(QWidget* parent)
 
 void QuestionChooser::build()
 {
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(0, 0, 800, 564);
-    PracticeLook::styleQuestionList(ListView1, 690, 0);
+    questionList = new QTreeWidget(this);
+    questionList->setObjectName(QStringLiteral("ListView1"));
+    questionList->setGeometry(0, 0, 800, 564);
+    // 要求 gives up 15 pixels of its 690 so that 状态 shows "已完成" whole
+    // also beside a vertical scroll bar (a long list of wrong questions).
+    PracticeLook::styleQuestionList(questionList, 675, 0);
+    questionList->setAccessibleName(QStringLiteral("题目"));
     // The selection stays visible while the buttons have the focus.
-    QPalette pal = ListView1->palette();
+    QPalette pal = questionList->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    ListView1->setPalette(pal);
+    questionList->setPalette(pal);
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Panel1"));
@@ -44,14 +47,14 @@ void QuestionChooser::build()
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    Button1 = button("Button1", QStringLiteral("全选"), 96, 74);
-    Button2 = button("Button2", QStringLiteral("反选"), 275, 75);
-    Button3 = button("Button3", QStringLiteral("开始练习"), 454, 75);
-    Button4 = button("Button4", QStringLiteral("返回"), 633, 75);
-    connect(Button1, &QPushButton::clicked, this, &QuestionChooser::checkAll);
-    connect(Button2, &QPushButton::clicked, this, &QuestionChooser::invertChecks);
-    connect(Button3, &QPushButton::clicked, this, &QuestionChooser::TransferChoice);
-    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+    checkAllButton = button("Button1", QStringLiteral("全选"), 96, 74);
+    invertButton = button("Button2", QStringLiteral("反选"), 275, 75);
+    startButton = button("Button3", QStringLiteral("开始练习"), 454, 75);
+    backButton = button("Button4", QStringLiteral("返回"), 633, 75);
+    connect(checkAllButton, &QPushButton::clicked, this, &QuestionChooser::checkAll);
+    connect(invertButton, &QPushButton::clicked, this, &QuestionChooser::invertChecks);
+    connect(startButton, &QPushButton::clicked, this, &QuestionChooser::transferChoice);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ChapterBrowser* QuestionChooser::browser() const
@@ -62,59 +65,59 @@ ChapterBrowser* QuestionChooser::browser() const
 void QuestionChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FillChooser();
+    fillChooser();
 }
 
-void QuestionChooser::FillChooser()
+void QuestionChooser::fillChooser()
 {
-    ListView1->clear();
+    questionList->clear();
     ChapterBrowser* b = browser();
     if (!b)
         return;
     QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < b->ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* source = b->ListView1->topLevelItem(i);
+    for (int i = 0; i < b->questionList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* source = b->questionList->topLevelItem(i);
         auto* item = new QTreeWidgetItem({source->text(0), source->text(1), source->text(2)});
         item->setTextAlignment(2, Qt::AlignCenter);
         item->setToolTip(1, source->text(1));
         item->setCheckState(0, b->isChecked(i) ? Qt::Checked : Qt::Unchecked);
         rows << item;
     }
-    ListView1->addTopLevelItems(rows);
+    questionList->addTopLevelItems(rows);
 }
 
 void QuestionChooser::checkAll()
 {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
-        ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    for (int i = 0; i < questionList->topLevelItemCount(); ++i)
+        questionList->topLevelItem(i)->setCheckState(0, Qt::Checked);
 }
 
 void QuestionChooser::invertChecks()
 {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+    for (int i = 0; i < questionList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = questionList->topLevelItem(i);
         item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
 }
 
-void QuestionChooser::TransferChoice()
+void QuestionChooser::transferChoice()
 {
     ChapterBrowser* b = browser();
     if (!b) {
         reject();
         return;
     }
-    const int rows = std::min(ListView1->topLevelItemCount(), b->ListView1->topLevelItemCount());
+    const int rows = std::min(questionList->topLevelItemCount(), b->questionList->topLevelItemCount());
     for (int i = 0; i < rows; ++i) {
-        const bool checked = ListView1->topLevelItem(i)->checkState(0) == Qt::Checked;
+        const bool checked = questionList->topLevelItem(i)->checkState(0) == Qt::Checked;
         if (checked && !b->checkBoxes()) {
             // The first ticked question becomes the browser's selection: practice starts there.
             b->setCheckBoxes(true);
-            b->ListView1->setCurrentItem(b->ListView1->topLevelItem(i));
+            b->questionList->setCurrentItem(b->questionList->topLevelItem(i));
         }
         b->setChecked(i, checked);
     }
     accept();
-    b->ListView1->setFocus();
-    b->BeginPractice();
+    b->questionList->setFocus();
+    b->beginPractice();
 }

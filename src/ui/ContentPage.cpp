@@ -3,7 +3,7 @@
 #include "ui/Errors.h"
 #include "ui/HtmlView.h"
 #include "platform/InstallDir.h"
-#include "platform/ShellOpen.h"
+#include "ui/WebAddress.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,9 +49,9 @@ HtmlView* ContentPage::createView(QWidget* parent, const QString& objectName)
     HtmlView* view = createHtmlView(parent);
     view->setObjectName(objectName);
     // Our own loads only; a link in a fragment opens in the desktop's browser.
-    view->onLinkClicked = [](const QUrl& url) {
+    view->onLinkClicked = [view](const QUrl& url) {
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-            platform::shell().openAddress(url.toString());
+            WebAddress::open(url.toString(), view->window());
         return false;
     };
 

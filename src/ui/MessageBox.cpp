@@ -63,6 +63,11 @@ void MessageBox::information(const QString& text, QWidget* parent)
     standardBox(QMessageBox::Information, text, QMessageBox::Ok, parent);
 }
 
+void MessageBox::warning(const QString& text, QWidget* parent)
+{
+    standardBox(QMessageBox::Warning, text, QMessageBox::Ok, parent);
+}
+
 bool MessageBox::question(const QString& text, QWidget* parent)
 {
     return standardBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;

@@ -17,6 +17,7 @@ int exec(QDialog* dialog);
 // Standard boxes, captioned with the application title.
 void error(const QString& text, QWidget* parent = nullptr);
 void information(const QString& text, QWidget* parent = nullptr);
+void warning(const QString& text, QWidget* parent = nullptr);        // warning icon, one OK
 bool question(const QString& text, QWidget* parent = nullptr);   // 是 / 否
 
 // --- for tests ---

@@ -27,11 +27,13 @@ void NoticeBox::build()
     background->setObjectName(QStringLiteral("Image1"));
     background->setGeometry(0, 0, 270, 142);
     background->setScaledContents(true);
+    background->setAccessibleName(QStringLiteral("Orvanta 提示"));   // the title drawn on the picture
     Errors::reported([background] { Pictures::show(background, QStringLiteral("tits.png")); });
 
     auto* strip = new ImageArea(this);
     strip->setObjectName(QStringLiteral("Image2"));
     strip->setGeometry(0, 0, 270, 32);
+    strip->setAccessibleName(QStringLiteral("Orvanta 提示"));   // the title strip, dragged by it
     new WindowDrag(this, strip);
 
     Label1 = new QLabel(this);

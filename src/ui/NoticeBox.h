@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-// The notice box: one line of text and "确定", used wherever the learner is
+// The notice box (design form Ttits): one line of text and "确定", used wherever the learner is
 // refused something or told where a paper ends.
 class NoticeBox : public LazyDialog, public LongLived<NoticeBox> {
     Q_OBJECT
@@ -17,9 +17,8 @@ public:
     // Moves the box first (the practice player places it over its host panel).
     void showNoticeAt(const QString& text, const QPoint& topLeft);
 
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-
+    QLabel* Label1 = nullptr;         // the notice
+    QPushButton* Button1 = nullptr;   // 确定
 
 private:
     void build() override;

@@ -10,7 +10,7 @@ WindowDrag::WindowDrag(QWidget* window, QWidget* handle, std::function<void()> f
       m_restTimer(new QTimer(this))
 {
     m_restTimer->setSingleShot(true);
-    m_restTimer->setInterval(200);
+    m_restTimer->setInterval(kRestMs);
     connect(m_restTimer, &QTimer::timeout, this, &WindowDrag::settle);
     handle->installEventFilter(this);
     window->installEventFilter(this);
@@ -19,32 +19,42 @@ WindowDrag::WindowDrag(QWidget* window, QWidget* handle, std::function<void()> f
 bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
+        // Every move of a system move restarts the wait for rest: a pause
+        // reports the position reached, the end reports the final one.
         if (event->type() == QEvent::Move && m_systemMove)
-            m_restTimer->start();  // the move loop of the window manager reports no end
+            m_restTimer->start();
         return false;
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
+        m_systemMove = false;
         QWindow* handle = m_window->windowHandle();
-        if (handle && handle->startSystemMove()) {
+        // The window manager's move follows the first button and the real
+        // pointer: only a real left press may start it. The toolkit tells the
+        // manager where the pointer was last seen in the window's own native
+        // window; a press that came through a native child (siblings of a
+        // native panel become native too) is not seen there, and the window
+        // would jump by the difference: such a handle moves the window itself.
+        const bool pressSeenByWindow = m_handle->internalWinId() == 0 && m_handle->nativeParentWidget() == m_window;
+        if (me->spontaneous() && me->button() == Qt::LeftButton && pressSeenByWindow && handle && handle->startSystemMove()) {
             m_systemMove = true;
             m_restTimer->start();
         } else {
-            m_manual = true;
-            m_offset = me->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
+            m_followingPointer = true;
+            m_grabOffset = me->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
         }
         return true;
     }
     case QEvent::MouseMove:
-        if (m_manual) {
-            m_window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_offset);
+        if (m_followingPointer) {
+            m_window->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_grabOffset);
             return true;
         }
         return false;
     case QEvent::MouseButtonRelease:
-        if (m_manual) {
-            m_manual = false;
+        if (m_followingPointer) {
+            m_followingPointer = false;
             settle();
             return true;
         }
@@ -56,7 +66,6 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
 
 void WindowDrag::settle()
 {
-    m_systemMove = false;
     m_restTimer->stop();
     if (m_finished)
         m_finished();

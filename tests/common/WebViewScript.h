@@ -5,8 +5,9 @@
 #include <QVariant>
 #include <QVariantMap>
 
-// Runs a script in the view's page and waits (bounded) for its result. Return
-// an explicit object from the script to check several things at once.
+// Runs a script in the view's page and waits (bounded) for its result; a
+// script that gives none in time fails the test at once. Return an explicit
+// object from the script to check several things at once.
 inline QVariant runScript(HtmlView* view, const QString& script, int timeoutMs = 10000)
 {
     auto result = std::make_shared<QVariant>();
@@ -15,7 +16,8 @@ inline QVariant runScript(HtmlView* view, const QString& script, int timeoutMs =
         *result = r;
         *got = true;
     });
-    (void)QTest::qWaitFor([&] { return *got; }, timeoutMs);
+    if (!QTest::qWaitFor([&] { return *got; }, timeoutMs))
+        QTest::qFail("the page's script gave no answer in time", __FILE__, __LINE__);
     return *result;
 }
 

@@ -135,7 +135,7 @@ private slots:
         // The late answer of the abandoned load does no harm to the next page.
         ContentPage::setTimeoutMs(15000);
         ContentPage::show(m_view, frag(31));
-        QTest::qWait(200);
+        QTRY_COMPARE(pageState(m_view).value("ids").toString(), QStringLiteral("f31"));
         const QVariantMap d = pageState(m_view);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("f31"));

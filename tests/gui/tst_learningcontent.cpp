@@ -6,6 +6,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "ui/ContentPage.h"
+#include "content/Classroom.h"
 #include "content/ExamDateDialog.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -26,26 +28,29 @@ QString shownIds(HtmlView* view) { return pageState(view).value("ids").toString(
 
 const QDateTime kNow(QDate(2024, 5, 10), QTime(14, 24));
 
-enum DateAction { CancelWithKssj, ConfirmCalendar, CancelFresh, CloseBoxWithKssj };
+enum DateAction { Confirm, Cancel, CloseBox };
 
-// Runs the dialog for real and presses what the learner would press.
-void answerDateDialog(DateAction action, double value, double nowDays)
+// Runs the dialog for real: notes the day it opened on, picks a day (when
+// given) and presses what the learner would press.
+void answerDateDialog(DateAction action, const QDate& pick = {}, QDate* openedOn = nullptr)
 {
     MessageBox::answerNext([=](QDialog* d) {
         auto* dialog = qobject_cast<ExamDateDialog*>(d);
-        if (action == CancelWithKssj || action == CloseBoxWithKssj)
-            dialog->kssj = nowDays + value;
         QTimer::singleShot(50, dialog, [=] {
+            if (openedOn)
+                *openedOn = dialog->calendar()->selectedDate();
+            if (pick.isValid())
+                dialog->calendar()->setSelectedDate(pick);
             switch (action) {
-            case ConfirmCalendar:
-                dialog->calendar()->setSelectedDate(kNow.date().addDays(int(value)));
-                QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            case Confirm:
+                QTest::mouseClick(dialog->okButton, Qt::LeftButton);
                 break;
-            case CloseBoxWithKssj:
+            case Cancel:
+                QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+                break;
+            case CloseBox:
                 dialog->close();
                 break;
-            default:
-                QTest::mouseClick(dialog->Button2, Qt::LeftButton);
             }
         });
         return dialog->exec();
@@ -111,34 +116,34 @@ private slots:
     void loadShowsCountListAndFirstPage()
     {
         StudyPlan* form = showPlan();
-        QCOMPARE(form->Label2->text(), QStringLiteral("37"));
-        QCOMPARE(form->ListBox1->count(), 5);
-        QCOMPARE(form->ListBox1->item(0)->text(), QStringLiteral("第一章 浏览器基础"));
-        QCOMPARE(form->ListBox1->item(2)->text(), QStringLiteral("  网页保存 "));
-        QCOMPARE(form->ListBox1->currentRow(), 0);
-        QCOMPARE(shownIds(form->WebBrowser1), QStringLiteral("x1"));
-        QVERIFY(form->Button3->isEnabled());
-        QVERIFY(!form->Button2->isEnabled());
-        QVERIFY(form->Button4->isEnabled());
+        QCOMPARE(form->daysLeftLabel->text(), QStringLiteral("37"));
+        QCOMPARE(form->chapterList->count(), 5);
+        QCOMPARE(form->chapterList->item(0)->text(), QStringLiteral("第一章 浏览器基础"));
+        QCOMPARE(form->chapterList->item(2)->text(), QStringLiteral("  网页保存 "));
+        QCOMPARE(form->chapterList->currentRow(), 0);
+        QCOMPARE(shownIds(form->pageView), QStringLiteral("x1"));
+        QVERIFY(form->finishButton->isEnabled());
+        QVERIFY(!form->reopenButton->isEnabled());
+        QVERIFY(form->practiceButton->isEnabled());
     }
 
     void selectionShowsOnlyThatPage()
     {
         StudyPlan* form = showPlan();
-        form->ListBox1->setCurrentRow(1);
-        QCOMPARE(shownIds(form->WebBrowser1), QStringLiteral("x2"));
-        QVERIFY(form->Button2->isEnabled());   // its own "|" counts as finished
-        QVERIFY(!form->Button3->isEnabled());
-        form->ListBox1->setCurrentRow(4);
-        const QVariantMap quoted = pageState(form->WebBrowser1);
+        form->chapterList->setCurrentRow(1);
+        QCOMPARE(shownIds(form->pageView), QStringLiteral("x2"));
+        QVERIFY(form->reopenButton->isEnabled());   // its own "|" counts as finished
+        QVERIFY(!form->finishButton->isEnabled());
+        form->chapterList->setCurrentRow(4);
+        const QVariantMap quoted = pageState(form->pageView);
         QCOMPARE(quoted.value("ids").toString(), QStringLiteral("x5"));
         QVERIFY(quoted.value("text").toString().contains(QStringLiteral("It's \"mail\"")));
         // Fast switches by keyboard end on one page.
-        form->ListBox1->setFocus();
+        form->chapterList->setFocus();
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(form->ListBox1, i % 2 ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(form->ListBox1->currentRow(), 4);
-        const QVariantMap d = pageState(form->WebBrowser1);
+            QTest::keyClick(form->chapterList, i % 2 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(form->chapterList->currentRow(), 4);
+        const QVariantMap d = pageState(form->pageView);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("x5"));
     }
@@ -146,18 +151,18 @@ private slots:
     void entryWithBlanksIsFound()
     {
         StudyPlan* form = showPlan();
-        form->ListBox1->setCurrentRow(2);
-        QCOMPARE(shownIds(form->WebBrowser1), QStringLiteral("x3"));
+        form->chapterList->setCurrentRow(2);
+        QCOMPARE(shownIds(form->pageView), QStringLiteral("x3"));
     }
 
     void emptyPageShowsBareTemplate()
     {
         StudyPlan* form = showPlan();
-        form->ListBox1->setCurrentRow(3);
-        const QVariantMap d = pageState(form->WebBrowser1);
+        form->chapterList->setCurrentRow(3);
+        const QVariantMap d = pageState(form->pageView);
         QCOMPARE(d.value("frags").toInt(), 0);
         QCOMPARE(d.value("children").toInt(), 0);
-        QVERIFY(form->Button3->isEnabled());
+        QVERIFY(form->finishButton->isEnabled());
     }
 
     void emptyPlanShowsBareTemplate()
@@ -165,12 +170,12 @@ private slots:
         m_install->exec(QStringLiteral("delete from xxjh"));
         m_install->exec(QStringLiteral("delete from rq"));
         StudyPlan* form = showPlan();
-        QCOMPARE(form->ListBox1->count(), 0);
-        QCOMPARE(form->Label2->text(), QString());
-        QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
-        QVERIFY(!form->Button2->isEnabled());
-        QVERIFY(!form->Button3->isEnabled());
-        QVERIFY(form->Button4->isEnabled());
+        QCOMPARE(form->chapterList->count(), 0);
+        QCOMPARE(form->daysLeftLabel->text(), QString());
+        QCOMPARE(pageState(form->pageView).value("children").toInt(), 0);
+        QVERIFY(!form->reopenButton->isEnabled());
+        QVERIFY(!form->finishButton->isEnabled());
+        QVERIFY(form->practiceButton->isEnabled());
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
@@ -197,29 +202,29 @@ private slots:
                         {QStringLiteral("长|") + QString(120, QLatin1Char('x')), QStringLiteral("<p class=\"frag\" id=\"x9\">长</p>")});
         const QString rows = count(QStringLiteral("select count(*) from xxjh"));
         StudyPlan* form = showPlan();
-        form->ListBox1->setCurrentRow(row);
-        QListWidgetItem* item = form->ListBox1->currentItem();
+        form->chapterList->setCurrentRow(row);
+        QListWidgetItem* item = form->chapterList->currentItem();
         QCOMPARE(item->text(), title);
 
         auto stored = [&](const QString& list) {
             return count(QStringLiteral("select count(*) from xxjh where list=?"), {list});
         };
         auto pressFinish = [&](const QString& before) {
-            QVERIFY(form->Button3->isEnabled());
-            QVERIFY(!form->Button2->isEnabled());
-            QTest::mouseClick(form->Button3, Qt::LeftButton);
+            QVERIFY(form->finishButton->isEnabled());
+            QVERIFY(!form->reopenButton->isEnabled());
+            QTest::mouseClick(form->finishButton, Qt::LeftButton);
             QCOMPARE(item->text(), before + StudyPlan::kDone);
             QCOMPARE(stored(before + StudyPlan::kDone), QStringLiteral("1"));
-            QCOMPARE(form->ListBox1->currentRow(), row);
-            QVERIFY(!form->Button3->isEnabled());
-            QVERIFY(form->Button2->isEnabled());
+            QCOMPARE(form->chapterList->currentRow(), row);
+            QVERIFY(!form->finishButton->isEnabled());
+            QVERIFY(form->reopenButton->isEnabled());
         };
         auto pressReopen = [&] {
-            QTest::mouseClick(form->Button2, Qt::LeftButton);
+            QTest::mouseClick(form->reopenButton, Qt::LeftButton);
             QCOMPARE(item->text(), reopened);
             QCOMPARE(stored(reopened), QStringLiteral("1"));
-            QVERIFY(form->Button3->isEnabled());
-            QVERIFY(!form->Button2->isEnabled());
+            QVERIFY(form->finishButton->isEnabled());
+            QVERIFY(!form->reopenButton->isEnabled());
         };
 
         if (!finished)
@@ -231,7 +236,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("select count(*) from xxjh")), rows);
         delete form;
         StudyPlan* again = showPlan();
-        QCOMPARE(again->ListBox1->item(row)->text(), reopened);
+        QCOMPARE(again->chapterList->item(row)->text(), reopened);
     }
 
     void reopenedTitleCutsHundredCharacters()
@@ -242,85 +247,180 @@ private slots:
                  QStringLiteral("end"));
     }
 
-    void daysLeft_data()
+    // --- exam countdown ---
+
+    void daysLeftCountsCalendarDays_data()
     {
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<int>("action");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("9.6 days ahead") << kNow << int(CancelWithKssj) << 9.6 << QStringLiteral("9");
-        QTest::newRow("0.4 days ahead") << kNow << int(CancelWithKssj) << 0.4 << QStringLiteral("0");
-        QTest::newRow("past") << kNow << int(CancelWithKssj) << -3.2 << QStringLiteral("0");
-        QTest::newRow("a moment ago") << kNow << int(CancelWithKssj) << -0.0001 << QStringLiteral("0");
-        QTest::newRow("cancel before any date") << kNow << int(CancelFresh) << 0.0 << QStringLiteral("0");
-        QTest::newRow("close box") << kNow << int(CloseBoxWithKssj) << 5.5 << QStringLiteral("5");
-        QTest::newRow("today chosen") << kNow << int(ConfirmCalendar) << 0.0 << QStringLiteral("0");
-        QTest::newRow("yesterday chosen") << kNow << int(ConfirmCalendar) << -1.0 << QStringLiteral("0");
-        QTest::newRow("1 day ahead") << kNow << int(ConfirmCalendar) << 1.0 << QStringLiteral("0");
-        QTest::newRow("30 days ahead") << kNow << int(ConfirmCalendar) << 30.0 << QStringLiteral("29");
-        QTest::newRow("10 days ahead at midnight")
-            << QDateTime(kNow.date(), QTime(0, 0)) << int(ConfirmCalendar) << 10.0 << QStringLiteral("10");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("exam");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("today") << QDate(2024, 5, 10) << QDate(2024, 5, 10) << 0;
+        QTest::newRow("tomorrow") << QDate(2024, 5, 10) << QDate(2024, 5, 11) << 1;
+        QTest::newRow("four weeks") << QDate(2024, 5, 10) << QDate(2024, 6, 7) << 28;
+        QTest::newRow("yesterday") << QDate(2024, 5, 10) << QDate(2024, 5, 9) << 0;
+        QTest::newRow("long past") << QDate(2024, 5, 10) << QDate(2023, 1, 1) << 0;
+        QTest::newRow("across a month end") << QDate(2024, 1, 31) << QDate(2024, 2, 1) << 1;
+        QTest::newRow("a month of 31 days") << QDate(2027, 4, 30) << QDate(2027, 5, 31) << 31;
+        QTest::newRow("across a year end") << QDate(2026, 12, 31) << QDate(2027, 1, 1) << 1;
+        QTest::newRow("over a leap day") << QDate(2028, 2, 28) << QDate(2028, 3, 1) << 2;
+        QTest::newRow("onto a leap day") << QDate(2028, 2, 28) << QDate(2028, 2, 29) << 1;
+        QTest::newRow("no leap day") << QDate(2027, 2, 28) << QDate(2027, 3, 1) << 1;
     }
 
-    void daysLeft()
+    void daysLeftCountsCalendarDays()
     {
-        QFETCH(QDateTime, now);
-        QFETCH(int, action);
-        QFETCH(double, value);
+        QFETCH(QDate, today);
+        QFETCH(QDate, exam);
+        QFETCH(int, expected);
+        QCOMPARE(StudyPlan::daysLeft(exam, today), expected);
+    }
+
+    // Whatever the time of day, an exam tomorrow is one day away.
+    void confirmStoresDateAndCount_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("ahead");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tomorrow, just after midnight") << QTime(0, 1) << 1 << QStringLiteral("1");
+        QTest::newRow("tomorrow, late evening") << QTime(23, 59) << 1 << QStringLiteral("1");
+        QTest::newRow("today") << QTime(14, 24) << 0 << QStringLiteral("0");
+        QTest::newRow("yesterday") << QTime(9, 0) << -1 << QStringLiteral("0");
+        QTest::newRow("30 days") << QTime(14, 24) << 30 << QStringLiteral("30");
+    }
+
+    void confirmStoresDateAndCount()
+    {
+        QFETCH(QTime, time);
+        QFETCH(int, ahead);
         QFETCH(QString, expected);
         StudyPlan* form = showPlan();
-        form->now = [now] { return now; };
-        answerDateDialog(DateAction(action), value, ExamDateDialog::toDays(now));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Label2->text(), expected);
+        QCOMPARE(form->daysLeftLabel->text(), QStringLiteral("37"));   // no date yet: rq as stored
+        form->now = [time] { return QDateTime(kNow.date(), time); };
+        const QDate exam = kNow.date().addDays(ahead);
+        answerDateDialog(Confirm, exam);
+        QTest::mouseClick(form->setDateButton, Qt::LeftButton);
+        QCOMPARE(form->daysLeftLabel->text(), expected);
         QCOMPARE(count(QStringLiteral("select rq from rq")), expected);
+        QCOMPARE(count(QStringLiteral("select ksrq from ksrq")), exam.toString(Qt::ISODate));
         QCOMPARE(count(QStringLiteral("select count(*) from rq")), QStringLiteral("1"));
+        QCOMPARE(count(QStringLiteral("select count(*) from ksrq")), QStringLiteral("1"));
     }
 
-    void firstDateInsertsTheCountRow()
+    // 取消 and the close box: nothing stored changes, whether a date was set before or not.
+    void cancelChangesNothing_data()
     {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("dateStored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("取消 before any date") << int(Cancel) << false << QStringLiteral("37");
+        QTest::newRow("close box before any date") << int(CloseBox) << false << QStringLiteral("37");
+        QTest::newRow("取消 after a date") << int(Cancel) << true << QStringLiteral("28");
+        QTest::newRow("close box after a date") << int(CloseBox) << true << QStringLiteral("28");
+    }
+
+    void cancelChangesNothing()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, dateStored);
+        QFETCH(QString, shown);
+        if (dateStored) {
+            m_install->exec(QStringLiteral("insert into ksrq (ksrq) values ('2024-06-07')"));
+            m_install->exec(QStringLiteral("update rq set rq='28'"));
+        }
+        const auto rows = [this] {
+            return m_install->column(QStringLiteral("select rq from rq"))
+                 + m_install->column(QStringLiteral("select ksrq from ksrq"));
+        };
+        StudyPlan* form = showPlan();
+        QCOMPARE(form->daysLeftLabel->text(), shown);
+        const QStringList before = rows();
+        QDate openedOn;
+        answerDateDialog(DateAction(action), kNow.date().addDays(3), &openedOn);
+        QTest::mouseClick(form->setDateButton, Qt::LeftButton);
+        // The dialog opened on the saved date, or on today without one.
+        QCOMPARE(openedOn, dateStored ? QDate(2024, 6, 7) : QDate::currentDate());
+        QCOMPARE(form->daysLeftLabel->text(), shown);
+        QCOMPARE(rows(), before);
+        QVERIFY(MessageBox::shown().contains(QStringLiteral("设置考试时间")));
+    }
+
+    // A bank made before the date was kept: the count it holds, then the table is made.
+    void bankWithoutDateTable()
+    {
+        m_install->exec(QStringLiteral("drop table ksrq"));
         m_install->exec(QStringLiteral("delete from rq"));
         StudyPlan* form = showPlan();
-        QCOMPARE(form->Label2->text(), QString());
-        answerDateDialog(ConfirmCalendar, 21, ExamDateDialog::toDays(kNow));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("20"));
-        QCOMPARE(count(QStringLiteral("select count(*) from rq")), QStringLiteral("1"));
+        QCOMPARE(form->daysLeftLabel->text(), QString());
+        QVERIFY(MessageBox::shown().isEmpty());
+        answerDateDialog(Confirm, QDate(2024, 5, 31));
+        QTest::mouseClick(form->setDateButton, Qt::LeftButton);
+        QCOMPARE(form->daysLeftLabel->text(), QStringLiteral("21"));
+        QCOMPARE(count(QStringLiteral("select ksrq from ksrq")), QStringLiteral("2024-05-31"));
+        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("21"));
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("设置考试时间")});
     }
 
-    void cancelAfterConfirmRecountsSameDate()
+    // The count goes down as days pass: at start and whenever the plan is raised again.
+    void countFollowsTheDays()
     {
-        StudyPlan* form = showPlan();
-        answerDateDialog(ConfirmCalendar, 10, ExamDateDialog::toDays(kNow));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Label2->text(), QStringLiteral("9"));
-        form->now = [] { return kNow.addDays(3); };
-        answerDateDialog(CancelFresh, 0, 0);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Label2->text(), QStringLiteral("6"));
-    }
+        m_install->exec(QStringLiteral("insert into ksrq (ksrq) values ('2024-06-07')"));
+        StudyPlan* form = showPlan();   // rq still says 37
+        QCOMPARE(form->daysLeftLabel->text(), QStringLiteral("28"));
+        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("28"));
 
-    void countSurvivesRestart()
-    {
-        StudyPlan* form = showPlan();
-        answerDateDialog(ConfirmCalendar, 12, ExamDateDialog::toDays(kNow));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Label2->text(), QStringLiteral("11"));
+        ExamGuide* guide = showGuide();
+        form->now = [] { return kNow.addDays(1); };
+        form->showInPanel(m_panel.get());   // raised above the guide
+        QCOMPARE(form->daysLeftLabel->text(), QStringLiteral("27"));
+        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("27"));
+        delete guide;
         delete form;
-        // A later day, a new form on the same bank: the stored count, unchanged.
-        auto* again = new StudyPlan();
-        again->now = [] { return kNow.addDays(5); };
-        again->showInPanel(m_panel.get());
-        QCOMPARE(again->Label2->text(), QStringLiteral("11"));
+
+        // The next start, after the exam day.
+        auto* later = new StudyPlan();
+        later->now = [] { return QDateTime(QDate(2024, 6, 8), QTime(8, 0)); };
+        later->showInPanel(m_panel.get());
+        QCOMPARE(later->daysLeftLabel->text(), QStringLiteral("0"));
+        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("0"));
     }
 
-    void daysLeftRule()
+    // Months with six week rows: the last row is on screen and takes a real click.
+    void calendarSixthRowByClick()
     {
-        QCOMPARE(ExamDateDialog::daysLeft(100.0, 90.4), 9);
-        QCOMPARE(ExamDateDialog::daysLeft(100.0, 100.0), 0);
-        QCOMPARE(ExamDateDialog::daysLeft(100.0, 100.5), 0);
-        QCOMPARE(ExamDateDialog::toDays(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
-        QCOMPARE(ExamDateDialog::toDays(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);
+        m_install->exec(QStringLiteral("insert into ksrq (ksrq) values ('2027-05-01')"));
+        StudyPlan* form = showPlan();
+        QString lastDay;
+        QRect cell;
+        QRect viewport;
+        QWidget* hit = nullptr;
+        QWidget* expected = nullptr;
+        QDate clicked;
+        MessageBox::answerNext([&](QDialog* d) {
+            auto* dialog = qobject_cast<ExamDateDialog*>(d);
+            QTimer::singleShot(50, dialog, [&, dialog] {
+                auto* view = dialog->calendar()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+                if (view) {
+                    const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+                    lastDay = last.data().toString();
+                    cell = view->visualRect(last);
+                    viewport = view->viewport()->rect();
+                    expected = view->viewport();
+                    // Nothing of the dialog lies over the row either.
+                    hit = dialog->childAt(view->viewport()->mapTo(dialog, cell.center()));
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+                    clicked = dialog->calendar()->selectedDate();
+                }
+                QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+            });
+            return dialog->exec();
+        });
+        QTest::mouseClick(form->setDateButton, Qt::LeftButton);
+        QCOMPARE(lastDay, QStringLiteral("31"));
+        QVERIFY2(viewport.contains(cell), qPrintable(QStringLiteral("cell %1,%2 %3x%4 outside the view")
+                                                        .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())));
+        QCOMPARE(hit, expected);
+        QCOMPARE(clicked, QDate(2027, 5, 31));
+        QCOMPARE(count(QStringLiteral("select ksrq from ksrq")), QStringLiteral("2027-05-31"));
     }
 
     // --- exam guide ---
@@ -328,9 +428,9 @@ private slots:
     void guideShowsFirstTopicAtOnce()
     {
         ExamGuide* form = showGuide();
-        QCOMPARE(form->ListBox1->count(), 4);
-        QCOMPARE(form->ListBox1->currentRow(), 0);
-        const QVariantMap d = pageState(form->WebBrowser1);
+        QCOMPARE(form->topicList->count(), 4);
+        QCOMPARE(form->topicList->currentRow(), 0);
+        const QVariantMap d = pageState(form->pageView);
         QCOMPARE(d.value("frags").toInt(), 1);
         QCOMPARE(d.value("ids").toString(), QStringLiteral("k1"));
     }
@@ -350,11 +450,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, ids);
         ExamGuide* form = showGuide();
-        form->ListBox1->setCurrentRow(3 - row);
-        QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
-                          form->ListBox1->visualItemRect(form->ListBox1->item(row)).center());
-        QCOMPARE(form->ListBox1->currentRow(), row);
-        const QVariantMap d = pageState(form->WebBrowser1);
+        form->topicList->setCurrentRow(3 - row);
+        QTest::mouseClick(form->topicList->viewport(), Qt::LeftButton, {},
+                          form->topicList->visualItemRect(form->topicList->item(row)).center());
+        QCOMPARE(form->topicList->currentRow(), row);
+        const QVariantMap d = pageState(form->pageView);
         QCOMPARE(d.value("ids").toString(), ids);
         QCOMPARE(d.value("frags").toInt(), ids.isEmpty() ? 0 : 1);
     }
@@ -363,8 +463,8 @@ private slots:
     {
         m_install->exec(QStringLiteral("delete from kszn"));
         ExamGuide* form = showGuide();
-        QCOMPARE(form->ListBox1->count(), 0);
-        QCOMPARE(pageState(form->WebBrowser1).value("children").toInt(), 0);
+        QCOMPARE(form->topicList->count(), 0);
+        QCOMPARE(pageState(form->pageView).value("children").toInt(), 0);
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
@@ -380,40 +480,78 @@ private slots:
         main->show();
         QTRY_COMPARE(shown.count(), 1);
         // The views are made when their forms are first shown.
-        QVERIFY(!Forms::xxjh->WebBrowser1);
-        QVERIFY(!Forms::kszn->WebBrowser1);
+        QVERIFY(!Forms::xxjh->pageView);
+        QVERIFY(!Forms::kszn->pageView);
 
         main->moduleButton(1);
         QVERIFY(Forms::xxjh->isVisible());
-        QCOMPARE(shownIds(Forms::xxjh->WebBrowser1), QStringLiteral("x1"));
-        Forms::xxjh->ListBox1->setCurrentRow(4);
+        QCOMPARE(shownIds(Forms::xxjh->pageView), QStringLiteral("x1"));
+        Forms::xxjh->chapterList->setCurrentRow(4);
         main->moduleButton(7);
         QVERIFY(Forms::kszn->isVisible());
-        QCOMPARE(shownIds(Forms::kszn->WebBrowser1), QStringLiteral("k1"));
+        QCOMPARE(shownIds(Forms::kszn->pageView), QStringLiteral("k1"));
         // Raised again, the plan keeps its selection and page.
         main->moduleButton(1);
-        QCOMPARE(Forms::xxjh->ListBox1->currentRow(), 4);
-        QCOMPARE(shownIds(Forms::xxjh->WebBrowser1), QStringLiteral("x5"));
+        QCOMPARE(Forms::xxjh->chapterList->currentRow(), 4);
+        QCOMPARE(shownIds(Forms::xxjh->pageView), QStringLiteral("x5"));
 
         // "进入手把手" is the main window's guided-practice button, guard included.
         main->setQuestionOpen(true);
         MessageBox::clearShown();
-        QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
+        QTest::mouseClick(Forms::xxjh->practiceButton, Qt::LeftButton);
         QVERIFY(MessageBox::shown().contains(QStringLiteral("请您关闭正在做的题!")));
         QCOMPARE(main->selectedButton, 1);
         main->setQuestionOpen(false);
         QPointer<ChapterBrowser> before = main->chapterBrowser;
-        QTest::mouseClick(Forms::xxjh->Button4, Qt::LeftButton);
+        QTest::mouseClick(Forms::xxjh->practiceButton, Qt::LeftButton);
         QCOMPARE(main->selectedButton, 3);
         QCOMPARE(main->mode, ModuleHost::PracticeMode::Chapters);
         QVERIFY(main->chapterBrowser && main->chapterBrowser != before);
 
         // The plan's date dialog is the long-lived one.
-        answerDateDialog(ConfirmCalendar, 0, 0);
+        answerDateDialog(Confirm, kNow.date().addDays(10));
         Forms::xxjh->now = [] { return kNow; };
         main->moduleButton(1);
-        QTest::mouseClick(Forms::xxjh->Button1, Qt::LeftButton);
-        QCOMPARE(Forms::xxjh->Label2->text(), QStringLiteral("0"));
+        QTest::mouseClick(Forms::xxjh->setDateButton, Qt::LeftButton);
+        QCOMPARE(Forms::xxjh->daysLeftLabel->text(), QStringLiteral("10"));
+        // Three days on, the plan raised again by its button counts them.
+        Forms::xxjh->now = [] { return kNow.addDays(3); };
+        main->moduleButton(7);
+        main->moduleButton(1);
+        QCOMPARE(Forms::xxjh->daysLeftLabel->text(), QStringLiteral("7"));
+        QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("7"));
+        Forms::destroyAll();
+    }
+
+    // The classroom, still a shell, is a whole page over the panel: nothing of
+    // the module beneath shows through or takes a click.
+    void classroomCoversThePanel()
+    {
+        delete Forms::szsj;
+        Forms::szsj = nullptr;
+        Forms::createAll();
+        MainWindow* main = Forms::main;
+        QSignalSpy shown(main, &MainWindow::firstShown);
+        main->show();
+        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(main->chapterBrowser && main->chapterBrowser->isVisible());
+        main->moduleButton(2);
+        QWidget* panel = main->Panel3;
+        QWidget* classroom = Forms::wlkt;
+        QVERIFY(classroom->isVisible());
+        QCOMPARE(classroom->geometry(), panel->rect());
+        QVERIFY(main->chapterBrowser->isVisible());   // stacked beneath, not hidden
+        const QImage screen = panel->grab().toImage();
+        for (int y = 2; y < panel->height(); y += 25) {
+            for (int x = 2; x < panel->width(); x += 25) {
+                QWidget* hit = panel->childAt(x, y);
+                QVERIFY2(hit == classroom || classroom->isAncestorOf(hit), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        // The page itself is drawn: its own colour where the browser had its list and buttons.
+        const QColor page = classroom->palette().color(QPalette::Window);
+        for (const QPoint& p : {QPoint(100, 200), QPoint(300, 610), QPoint(900, 300), QPoint(1010, 630)})
+            QCOMPARE(screen.pixelColor(p), page);
         Forms::destroyAll();
     }
 };

@@ -99,7 +99,7 @@ private slots:
         QVERIFY(m->chapterBrowser);
         QCOMPARE(topModule(), m->chapterBrowser.data());
         QCOMPARE(picture(b(3)), QStringLiteral("手把手教学1.png"));
-        QCOMPARE(picture(m->chapterBrowser->Image2), QStringLiteral("shoubashou.jpg"));
+        QCOMPARE(picture(m->chapterBrowser->titlePicture), QStringLiteral("shoubashou.jpg"));
         QCOMPARE(m->size(), QSize(1020, 758));
         QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
     }

@@ -92,8 +92,10 @@ private slots:
         QTest::addColumn<int>("errorBoxes");
         QTest::addColumn<QString>("boxSays");
         QTest::newRow("bank without jc") << "no_jc.sql" << "" << 0 << "";
-        QTest::newRow("wrong password") << "small.sql" << "password" << 3 << "无法打开题库（密码错误或文件已损坏）";
-        QTest::newRow("bank missing") << "small.sql" << "missing" << 3 << "找不到题库文件";
+        // One box for each form that opens the bank as it is created: the main
+        // window, the study plan, the exam catalogue and the exam guide.
+        QTest::newRow("wrong password") << "small.sql" << "password" << 4 << "无法打开题库（密码错误或文件已损坏）";
+        QTest::newRow("bank missing") << "small.sql" << "missing" << 4 << "找不到题库文件";
     }
     void passErrorSkipsGuidedPractice()
     {

@@ -71,9 +71,9 @@ private slots:
         Connection c;
         c.useBank();
         Query q(c);
-        QCOMPARE(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QStringLiteral("五笔86")), QStringLiteral("五笔86"));
+        QCOMPARE(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QStringLiteral("五笔86")), QStringLiteral("五笔86"));
         QCOMPARE(srf(), QStringLiteral("五笔86"));
-        QVERIFY(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QString()).isEmpty());
+        QVERIFY(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QString()).isEmpty());
         QCOMPARE(srf(), QStringLiteral("五笔86"));
         QCOMPARE(log(), QString());
     }
@@ -83,9 +83,9 @@ private slots:
         Connection c;
         c.useBank();
         Query q(c);
-        QCOMPARE(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("五笔86")), QStringLiteral("五笔86"));
+        QCOMPARE(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("五笔86")), QStringLiteral("五笔86"));
         QCOMPARE(srf(), QStringLiteral("五笔86"));
-        QCOMPARE(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("英文")), QStringLiteral("英文输入法"));
+        QCOMPARE(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("英文")), QStringLiteral("英文输入法"));
         QCOMPARE(srf(), QStringLiteral("英文输入法"));
         QCOMPARE(log(), QStringLiteral("table:wubi86\nxkb:us::eng\n"));
         QCOMPARE(install->value(QStringLiteral("select count(*) from srf")), QStringLiteral("1"));

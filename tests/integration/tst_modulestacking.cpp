@@ -104,7 +104,7 @@ private slots:
         // The module with its page, as the learner opens it.
         QVERIFY(realClick(main()->button(button)));
         HtmlView* page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = button == 1 ? Forms::xxjh->WebBrowser1 : Forms::kszn->WebBrowser1) && page->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((page = button == 1 ? Forms::xxjh->pageView : Forms::kszn->pageView) && page->isVisible(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pageState(page).value(QStringLiteral("ready")).toString(), QStringLiteral("complete"), 20000);
 
         // Guided practice (a fresh chapter browser), started with its 开始练习.
@@ -113,11 +113,11 @@ private slots:
         // A module form is a window of its own: clicks reach it once it is on screen.
         QTRY_VERIFY(main()->chapterBrowser && main()->chapterBrowser != before && main()->chapterBrowser->isVisible()
                     && (!main()->chapterBrowser->windowHandle() || main()->chapterBrowser->windowHandle()->isExposed()));
-        QVERIFY(realClick(main()->chapterBrowser->BitBtn2));
+        QVERIFY(realClick(main()->chapterBrowser->startButton));
         PracticePlayer* player = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((player = main()->findChild<PracticePlayer*>()) && player->host()->running()
-                                     && player->host()->hwndnotepad != 0, 20000);
-        const quintptr program = player->host()->hwndnotepad;
+                                     && player->host()->programWindow != 0, 20000);
+        const quintptr program = player->host()->programWindow;
         QTRY_VERIFY(platform::foreignWindows().info(program).viewable);
 
         // The program's pixels are on screen in the host panel: its simulation

@@ -32,6 +32,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 namespace {
 const QString kChapter1 = QStringLiteral("第1章 基本操作");
@@ -55,10 +59,11 @@ public:
 class FakeShell final : public platform::ShellService {
 public:
     QStringList opened;
+    bool browserInstalled = true;
     bool openAddress(const QString& address) override
     {
         opened << address;
-        return true;
+        return browserInstalled;
     }
     bool startDetached(const QString&, const QStringList&) override { return false; }
 };
@@ -95,13 +100,13 @@ class TestPractice : public QObject {
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void clickChapter(int row)
     {
-        QListWidget* list = browser()->ListBox1;
+        QListWidget* list = browser()->chapterList;
         const QRect r = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
     void selectQuestion(int row)
     {
-        QTreeWidget* list = browser()->ListView1;
+        QTreeWidget* list = browser()->questionList;
         const QRect r = list->visualItemRect(list->topLevelItem(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -123,7 +128,7 @@ class TestPractice : public QObject {
     // Starts practice with the browser's "开始练习"; the first question is open when it returns.
     void start()
     {
-        click(browser()->BitBtn2);
+        click(browser()->startButton);
         QVERIFY(player());
         QCOMPARE(main()->questionState, MainWindow::QuestionState::Open);
         QVERIFY(main()->practiceShown());
@@ -135,13 +140,13 @@ class TestPractice : public QObject {
             auto* chooser = qobject_cast<QuestionChooser*>(d);
             if (!chooser)
                 return int(QDialog::Rejected);
-            chooser->show();   // runs FillChooser as the modal run would
+            chooser->show();   // runs fillChooser as the modal run would
             for (int r : rows)
-                chooser->ListView1->topLevelItem(r)->setCheckState(0, Qt::Checked);
-            click(chooser->Button3);
+                chooser->questionList->topLevelItem(r)->setCheckState(0, Qt::Checked);
+            click(chooser->startButton);
             return chooser->result();
         });
-        click(browser()->BitBtn1);
+        click(browser()->chooseButton);
     }
     void taskKind(int th, const QString& kind)
     {
@@ -173,6 +178,7 @@ private slots:
         m_network.online = false;
         m_network.checks = 0;
         m_shell.opened.clear();
+        m_shell.browserInstalled = true;
         m_inputs.names.clear();
         platform::setNetwork(&m_network);
         platform::setShell(&m_shell);
@@ -196,32 +202,32 @@ private slots:
     void browserListsChapters()
     {
         ChapterBrowser* b = browser();
-        QCOMPARE(b->ListBox1->count(), 3);
-        QCOMPARE(b->ListBox1->currentRow(), 0);
-        QCOMPARE(b->listti, kChapter1);
-        QCOMPARE(listColumn(b->ListView1, 0),
+        QCOMPARE(b->chapterList->count(), 3);
+        QCOMPARE(b->chapterList->currentRow(), 0);
+        QCOMPARE(b->chapterName, kChapter1);
+        QCOMPARE(listColumn(b->questionList, 0),
                  (QStringList{"101", "102", "103", "104", "105", "106", "107"}));
-        QCOMPARE(b->ListView1->topLevelItem(1)->text(2), QStringLiteral(" 已完成 "));   // shown as stored
-        QCOMPARE(b->ListView1->currentItem(), b->ListView1->topLevelItem(0));
-        QCOMPARE(b->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
-        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共7道题\n101代表第1章第一题"));
+        QCOMPARE(b->questionList->topLevelItem(1)->text(2), QStringLiteral(" 已完成 "));   // shown as stored
+        QCOMPARE(b->questionList->currentItem(), b->questionList->topLevelItem(0));
+        QCOMPARE(b->requirementBox->toPlainText(), QStringLiteral("要求:\n  打开主页"));
+        QCOMPARE(b->hintBox->toPlainText(), QStringLiteral("温馨提示：\n本章共7道题\n101代表第1章第一题"));
         // Every question program is told it runs in guided practice.
         QCOMPARE(bank().column("select dqwz from sbsti"), QStringList(8, QStringLiteral("0")));
         // The chapter name with blanks around it is looked up trimmed.
         clickChapter(1);
-        QCOMPARE(b->listti, QStringLiteral("第2章 单题"));
-        QCOMPARE(listColumn(b->ListView1, 0), QStringList{"201"});
-        QVERIFY(b->RichEdit2->toPlainText().endsWith(QStringLiteral("201代表第2章第一题")));
+        QCOMPARE(b->chapterName, QStringLiteral("第2章 单题"));
+        QCOMPARE(listColumn(b->questionList, 0), QStringList{"201"});
+        QVERIFY(b->hintBox->toPlainText().endsWith(QStringLiteral("201代表第2章第一题")));
         // Selecting a row shows its requirement.
         clickChapter(0);
         selectQuestion(2);
-        QCOMPARE(b->RichEdit1->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
-        QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());   // no check boxes
+        QCOMPARE(b->requirementBox->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
+        QVERIFY(!b->questionList->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());   // no check boxes
     }
 
     void readOnlyBoxesDropSelection()
     {
-        for (QTextEdit* box : {browser()->RichEdit1, browser()->RichEdit2}) {
+        for (QTextEdit* box : {browser()->requirementBox, browser()->hintBox}) {
             box->selectAll();
             QVERIFY(!box->textCursor().hasSelection());
             QVERIFY(box->isReadOnly());
@@ -235,16 +241,16 @@ private slots:
         QCOMPARE(chapterColumn("xzti"), blanks(7));
         QCOMPARE(chapterColumn("xz", "第2章 单题"), blanks(1));
         PracticePlayer* p = player();
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         QCOMPARE(position(), QStringLiteral("题号：101  第1题/共7题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开主页"));
         QCOMPARE(p->Label5->text(), kChapter1);
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(p->Panel2->isVisible());
         // The question program runs, embedded in the host panel.
         QVERIFY(p->host()->running());
-        QVERIFY(p->host()->hwndnotepad != 0);
-        QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->hwndnotepad));
+        QVERIFY(p->host()->programWindow != 0);
+        QCOMPARE(one("select jc from sbsti where th='101'"), QString::number(p->host()->programWindow));
         QVERIFY(main()->practiceShown());
         // The position row for the question programs.
         QCOMPARE(one("select jl from jl").toInt(), main()->x() + p->Panel2->x() + 9);
@@ -255,18 +261,18 @@ private slots:
     {
         selectQuestion(2);
         start();
-        QCOMPARE(player()->js, 103);
+        QCOMPARE(player()->currentTh, 103);
         QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
     }
 
     void doubleClickStarts()
     {
-        QTreeWidget* list = browser()->ListView1;
+        QTreeWidget* list = browser()->questionList;
         const QRect r = list->visualItemRect(list->topLevelItem(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(player());
-        QCOMPARE(player()->js, 104);
+        QCOMPARE(player()->currentTh, 104);
     }
 
     void chooserStartsAtFirstTicked()
@@ -275,10 +281,10 @@ private slots:
         QVERIFY(player());
         QCOMPARE(chapterColumn("xz"), (QStringList{"", "1", "", "1", "", "", ""}));
         QCOMPARE(chapterColumn("xzti"), (QStringList{"", "1", "", "1", "", "", ""}));
-        QCOMPARE(player()->js, 102);
+        QCOMPARE(player()->currentTh, 102);
         QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
         QVERIFY(browser()->checkBoxes());
-        QCOMPARE(browser()->ListView1->currentItem(), browser()->ListView1->topLevelItem(1));
+        QCOMPARE(browser()->questionList->currentItem(), browser()->questionList->topLevelItem(1));
     }
 
     void chooserWithNothingTicked()
@@ -287,7 +293,7 @@ private slots:
         QVERIFY(player());
         QCOMPARE(chapterColumn("xz"), ones(7));
         QCOMPARE(chapterColumn("xzti"), blanks(7));
-        QCOMPARE(player()->js, 101);
+        QCOMPARE(player()->currentTh, 101);
     }
 
     void chooserButtons()
@@ -296,21 +302,21 @@ private slots:
         c->setBrowser(browser());
         c->show();
         QCOMPARE(c->windowTitle(), QStringLiteral("选择练习题"));
-        QCOMPARE(listColumn(c->ListView1, 0), listColumn(browser()->ListView1, 0));
-        QCOMPARE(listColumn(c->ListView1, 2), listColumn(browser()->ListView1, 2));
+        QCOMPARE(listColumn(c->questionList, 0), listColumn(browser()->questionList, 0));
+        QCOMPARE(listColumn(c->questionList, 2), listColumn(browser()->questionList, 2));
         const auto ticks = [c] {
             QList<bool> t;
-            for (int i = 0; i < c->ListView1->topLevelItemCount(); ++i)
-                t << (c->ListView1->topLevelItem(i)->checkState(0) == Qt::Checked);
+            for (int i = 0; i < c->questionList->topLevelItemCount(); ++i)
+                t << (c->questionList->topLevelItem(i)->checkState(0) == Qt::Checked);
             return t;
         };
         QCOMPARE(ticks(), QList<bool>(7, false));
-        click(c->Button1);   // 全选
+        click(c->checkAllButton);   // 全选
         QCOMPARE(ticks(), QList<bool>(7, true));
-        c->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-        click(c->Button2);   // 反选
+        c->questionList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        click(c->invertButton);   // 反选
         QCOMPARE(ticks(), (QList<bool>{true, false, false, false, false, false, false}));
-        click(c->Button4);   // 返回: nothing starts, the browser keeps its plain list
+        click(c->backButton);   // 返回: nothing starts, the browser keeps its plain list
         QVERIFY(!c->isVisible());
         QVERIFY(!player());
         QVERIFY(!browser()->checkBoxes());
@@ -354,14 +360,14 @@ private slots:
         QCOMPARE(notices(), QStringList{kFirst});
         QVERIFY(!p->BitBtn2->isEnabled());
         QVERIFY(p->BitBtn3->isEnabled());
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QCOMPARE(p->host()->processId(), pid);   // the question stays open
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         // The notice stands over the host panel.
         QCOMPARE(Forms::tits->pos(), p->mapToGlobal(p->Panel2->pos() + QPoint(450, 350)));
 
         click(p->BitBtn3);   // 下一题
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QCOMPARE(position(), QStringLiteral("题号：104  第2题/共2题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  打开收藏的网页"));
         QVERIFY(p->BitBtn2->isEnabled());
@@ -374,12 +380,12 @@ private slots:
         QCOMPARE(notices(), QStringList{kLast});
         QVERIFY(!p->BitBtn3->isEnabled());
         QVERIFY(p->BitBtn2->isEnabled());
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
 
         click(p->BitBtn2);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QVERIFY(p->BitBtn3->isEnabled());
-        QCOMPARE(p->jsti, 102);
+        QCOMPARE(p->neighbourTh, 102);
     }
 
     void paperOfOneQuestion()
@@ -387,7 +393,7 @@ private slots:
         clickChapter(1);
         start();
         PracticePlayer* p = player();
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         QCOMPARE(position(), QStringLiteral("题号：201  第1题/共1题"));
         QCOMPARE(p->Label5->text(), QStringLiteral(" 第2章 单题 "));
         const qint64 pid = p->host()->processId();
@@ -396,7 +402,7 @@ private slots:
         QCOMPARE(notices(), (QStringList{kFirst, kLast}));
         QVERIFY(!p->BitBtn2->isEnabled());
         QVERIFY(!p->BitBtn3->isEnabled());
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         QCOMPARE(p->host()->processId(), pid);
         QVERIFY(p->host()->running());
         // A pad choice enables both again.
@@ -427,10 +433,10 @@ private slots:
         start();
         PracticePlayer* p = player();
         QVERIFY(!p->Panel3->isVisible());
-        QCOMPARE(p->bs, 1);
+        QVERIFY(p->padPending);
         click(p->BitBtn1);
         QVERIFY(p->Panel3->isVisible());
-        QCOMPARE(p->bs, 0);
+        QVERIFY(!p->padPending);
         const QList<QPushButton*> pad = QuestionPad::buttons(p->Panel3);
         QCOMPARE(pad.size(), 7);
         for (int i = 0; i < pad.size(); ++i) {
@@ -464,19 +470,19 @@ private slots:
 
         // A pad choice opens that question; its program writes the completion.
         click(QuestionPad::button(p->Panel3, 3));
-        QCOMPARE(p->js, 103);
+        QCOMPARE(p->currentTh, 103);
         QCOMPARE(position(), QStringLiteral("题号：103  第3题/共7题"));
         QCOMPARE(p->RichEdit1->toPlainText(), QStringLiteral("要求:\n  隐藏状态栏"));
         QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Current, S::Open, S::Open, S::Open, S::Open}));
         QTRY_COMPARE(one("select zt from sbsti where th='103'"), QStringLiteral("已完成"));
         click(p->BitBtn3);   // the pad is visible: recoloured on the change
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QCOMPARE(states(), (QList<S>{S::Open, S::Done, S::Done, S::Current, S::Open, S::Open, S::Open}));
 
         // Choosing the current question opens it afresh.
         const qint64 pid = p->host()->processId();
         click(QuestionPad::button(p->Panel3, 4));
-        QCOMPARE(p->js, 104);
+        QCOMPARE(p->currentTh, 104);
         QVERIFY(p->host()->processId() != pid);
         QVERIFY(p->host()->running());
     }
@@ -487,7 +493,7 @@ private slots:
         chooseAndStart({0, 2});
         QTRY_COMPARE(one("select zt from sbsti where th='101'"), QStringLiteral("已完成"));
         PracticePlayer* p = player();
-        const unsigned long window = p->host()->hwndnotepad;
+        const unsigned long window = p->host()->programWindow;
         QVERIFY(window != 0);
         click(p->BitBtn4);   // 停  止
         QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
@@ -497,12 +503,12 @@ private slots:
         ChapterBrowser* b = browser();
         QVERIFY(b->isVisible());
         QVERIFY(!b->checkBoxes());
-        QVERIFY(!b->ListView1->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
-        QCOMPARE(b->ListView1->topLevelItem(0)->text(2), QStringLiteral("已完成"));
+        QVERIFY(!b->questionList->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+        QCOMPARE(b->questionList->topLevelItem(0)->text(2), QStringLiteral("已完成"));
         QCOMPARE(main()->mode, ModuleHost::PracticeMode::Chapters);
         // The next practice is a fresh player.
         start();
-        QCOMPARE(player()->bs, 1);
+        QVERIFY(player()->padPending);
     }
 
     void mainWindowRefusesWhilePractising()
@@ -557,37 +563,37 @@ private slots:
         main()->mode = ModuleHost::PracticeMode::WrongQuestions;
         QPointer<ChapterBrowser> b = new ChapterBrowser();
         main()->showModule(b);
-        QCOMPARE(b->ListBox1->count(), 1);
-        QCOMPARE(b->ListBox1->item(0)->text(), QStringLiteral("错题练习"));
-        QCOMPARE(listColumn(b->ListView1, 0), (QStringList{"102", "201"}));
-        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共2道题\n101代表第1章第一题"));
+        QCOMPARE(b->chapterList->count(), 1);
+        QCOMPARE(b->chapterList->item(0)->text(), QStringLiteral("错题练习"));
+        QCOMPARE(listColumn(b->questionList, 0), (QStringList{"102", "201"}));
+        QCOMPARE(b->hintBox->toPlainText(), QStringLiteral("温馨提示：\n本章共2道题\n101代表第1章第一题"));
         QCOMPARE(one("select dqwz from sbsti where th='101'"), QStringLiteral("2"));   // untouched here
 
         // Ticks in the chooser make no difference; the browser's selection neither.
         MessageBox::answerNext([this](QDialog* d) {
             auto* c = qobject_cast<QuestionChooser*>(d);
             c->show();
-            c->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
-            click(c->Button3);
+            c->questionList->topLevelItem(1)->setCheckState(0, Qt::Checked);
+            click(c->startButton);
             return c->result();
         });
-        click(b->BitBtn1);
+        click(b->chooseButton);
         PracticePlayer* p = player();
         QVERIFY(p);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         QCOMPARE(position(), QStringLiteral("题号：102  第1题/共2题"));
         QCOMPARE(p->Label5->text(), QStringLiteral("错题练习"));
         QCOMPARE(bank().column("select dqwz from sbsti where xz='1' order by id"), (QStringList{"0", "0", "0"}));
         QCOMPARE(chapterColumn("xzti"), (QStringList{"", "", "", "", "", "", ""}));
 
         click(p->BitBtn3);
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         MessageBox::clearShown();
         click(p->BitBtn3);
         QCOMPARE(notices(), QStringList{kLast});
-        QCOMPARE(p->js, 201);
+        QCOMPARE(p->currentTh, 201);
         click(p->BitBtn2);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
 
         click(p->BitBtn4);
         QCOMPARE(main()->mode, ModuleHost::PracticeMode::WrongQuestionsEnded);
@@ -596,26 +602,100 @@ private slots:
         QTRY_VERIFY(!b);   // the browser of wrong-question practice is closed too
     }
 
+    // "重新学习" asks first; only 是 clears the chapter.
+    void restartClearsStatus_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("是") << true;
+        QTest::newRow("否") << false;
+    }
     void restartClearsStatus()
     {
+        QFETCH(bool, confirmed);
         bank().exec("update sbsti set zt='已完成', dycs='1' where th in ('101','201')");
         clickChapter(0);
-        click(browser()->BitBtn3);   // 重新学习
-        QCOMPARE(chapterColumn("zt"), blanks(7));
-        QCOMPARE(chapterColumn("dycs"), blanks(7));
-        QCOMPARE(listColumn(browser()->ListView1, 2), blanks(7));
+        const QStringList zt = chapterColumn("zt");
+        const QStringList dycs = chapterColumn("dycs");
+        const QStringList shown = listColumn(browser()->questionList, 2);
+        QCOMPARE(shown.first(), QStringLiteral("已完成"));
+        MessageBox::clearShown();
+        MessageBox::answerNext(confirmed ? QMessageBox::Yes : QMessageBox::No);
+        click(browser()->restartButton);   // 重新学习
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("确定要清除本章的练习记录，重新学习吗？")});
+        QCOMPARE(chapterColumn("zt"), confirmed ? blanks(7) : zt);
+        QCOMPARE(chapterColumn("dycs"), confirmed ? blanks(7) : dycs);
+        QCOMPARE(listColumn(browser()->questionList, 2), confirmed ? blanks(7) : shown);
         QCOMPARE(one("select zt from sbsti where th='201'"), QStringLiteral("已完成"));   // other chapters keep theirs
+    }
+
+    // A requirement cut to its column shows whole as the tooltip of its row.
+    void requirementTooltip()
+    {
+        const QString text = QStringLiteral("打开主页") + QString(60, QChar(0x6587)) + QStringLiteral("，然后关闭浏览器");
+        bank().exec("update sbsti set ti=? where th='101'", {text});
+        clickChapter(0);
+        QTreeWidget* list = browser()->questionList;
+        QVERIFY(list->fontMetrics().horizontalAdvance(text) > list->columnWidth(1));   // it is cut
+        for (int column : {0, 1, 2}) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            const QPoint at = cell.center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list->viewport(), &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), text);
+        }
+        QToolTip::hideText();
+    }
+
+    // 题号 has the list's default width, 状态 the rest: "已完成" whole, no sideways scrolling.
+    void chooserColumnsShowTheStatus_data()
+    {
+        QTest::addColumn<int>("extraRows");
+        QTest::newRow("a chapter") << 0;
+        QTest::newRow("a list that scrolls") << 40;
+    }
+    void chooserColumnsShowTheStatus()
+    {
+        QFETCH(int, extraRows);
+        bank().exec("update sbsti set zt='已完成' where list='第1章 基本操作'");
+        clickChapter(0);
+        for (int i = 0; i < extraRows; ++i)
+            browser()->questionList->addTopLevelItem(
+                new QTreeWidgetItem({QString::number(900 + i), QStringLiteral("补充题"), QStringLiteral("已完成")}));
+        QuestionChooser* c = Forms::xzlxt;
+        c->setBrowser(browser());
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        QTreeWidget* list = c->questionList;
+        QTRY_COMPARE(list->verticalScrollBar()->isVisible(), extraRows > 0);
+        QCOMPARE(list->columnWidth(0), 50);
+        QVERIFY2(!list->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("columns %1 %2 %3 in %4").arg(list->columnWidth(0)).arg(list->columnWidth(1))
+                                .arg(list->columnWidth(2)).arg(list->viewport()->width())));
+        QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
+        QCOMPARE(list->topLevelItem(2)->text(2), QStringLiteral("已完成"));
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;   // the list's style sheet (padding, grid line) counts
+        option.font = list->font();
+        const int needed = list->itemDelegate()->sizeHint(option, list->model()->index(2, 2)).width();
+        QVERIFY(needed > 0);
+        QVERIFY2(list->columnWidth(2) >= needed,
+                 qPrintable(QStringLiteral("状态 %1 px, 已完成 needs %2 px").arg(list->columnWidth(2)).arg(needed)));
+        c->close();
     }
 
     void emptyChapter()
     {
         clickChapter(2);
         ChapterBrowser* b = browser();
-        QCOMPARE(b->ListView1->topLevelItemCount(), 0);
-        QVERIFY(!b->ListView1->currentItem());
-        QCOMPARE(b->RichEdit2->toPlainText(), QStringLiteral("温馨提示：\n本章共0道题\n301代表第3章第一题"));
+        QCOMPARE(b->questionList->topLevelItemCount(), 0);
+        QVERIFY(!b->questionList->currentItem());
+        QCOMPARE(b->hintBox->toPlainText(), QStringLiteral("温馨提示：\n本章共0道题\n301代表第3章第一题"));
         MessageBox::clearShown();
-        click(b->BitBtn2);
+        click(b->startButton);
         QCOMPARE(notices(), QStringList{QStringLiteral("本章暂无题目，请选择其他章节。")});
         QCOMPARE(main()->questionState, MainWindow::QuestionState::None);
         QVERIFY(!main()->practiceShown());
@@ -623,9 +703,9 @@ private slots:
         // The browser is usable again, and so is the main window.
         QVERIFY(b->isVisible());
         clickChapter(0);
-        QCOMPARE(b->ListView1->topLevelItemCount(), 7);
+        QCOMPARE(b->questionList->topLevelItemCount(), 7);
         start();
-        QCOMPARE(player()->js, 101);
+        QCOMPARE(player()->currentTh, 101);
     }
 
     void idleAgainAfterDatabaseError()
@@ -636,17 +716,17 @@ private slots:
         p->query().connection().setDatabase(bank().path() + QStringLiteral("data/missing.db"), QString());
         MessageBox::clearShown();
         click(p->BitBtn3);   // the error box reports it; the player stays usable
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(!MessageBox::shown().isEmpty());
         QVERIFY(p->Panel2->isVisible());
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         click(p->BitBtn1);   // the pad cannot be read now ...
-        QCOMPARE(p->dd, 1);
+        QCOMPARE(p->idleFlag, QuestionHost::IdleFlag::Idle);
         QVERIFY(QuestionPad::buttons(p->Panel3).isEmpty());
         p->query().connection().useBank();
         QCOMPARE(p->query().connection().databasePath(), bankFile);
         click(p->BitBtn3);
-        QCOMPARE(p->js, 102);
+        QCOMPARE(p->currentTh, 102);
         click(p->BitBtn1);   // ... and is built once it can
         QCOMPARE(QuestionPad::buttons(p->Panel3).size(), 7);
         QCOMPARE(QuestionPad::stateOf(QuestionPad::button(p->Panel3, 2)), QuestionPad::State::Current);
@@ -658,12 +738,12 @@ private slots:
         PracticePlayer* p = player();
         click(p->BitBtn1);
         p->BitBtn3->setEnabled(false);
-        p->dd = 0;   // as during an opening
+        p->idleFlag = QuestionHost::IdleFlag::Busy;   // as during an opening
         click(p->BitBtn2);
         click(QuestionPad::button(p->Panel3, 4));
-        QCOMPARE(p->js, 101);
+        QCOMPARE(p->currentTh, 101);
         QVERIFY(p->BitBtn3->isEnabled());   // a pad click still enables both
-        p->dd = 1;
+        p->idleFlag = QuestionHost::IdleFlag::Idle;
     }
 
     void inputMethods_data()
@@ -687,14 +767,35 @@ private slots:
         QCOMPARE(one("select srf from srf"), stored);
     }
 
-    void linksOpenTheVendorSite()
+    // The link areas and the banner; without a browser the learner is told, with the address.
+    void linksOpenTheirAddress_data()
     {
-        click(browser()->Label1);
-        click(browser()->Label2);
+        QTest::addColumn<bool>("browserInstalled");
+        QTest::newRow("browser installed") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void linksOpenTheirAddress()
+    {
+        QFETCH(bool, browserInstalled);
+        m_shell.browserInstalled = browserInstalled;
+        const QString site = QStringLiteral("http://www.orvanta.cn/");
+        const QString chat = Settings::chatAddress();
+        QVERIFY(!chat.isEmpty());
+        MessageBox::clearShown();
+        click(browser()->siteLink1);
+        click(browser()->siteLink2);
+        click(main()->findChild<ImageArea*>(QStringLiteral("Image4")));
         start();
         click(player()->Label2);
         click(player()->Label4);
-        QCOMPARE(m_shell.opened, QStringList(4, QStringLiteral("http://www.orvanta.cn/")));
+        QCOMPARE(m_shell.opened, (QStringList{site, site, chat, site, site}));
+        const QString refusal = QStringLiteral("无法打开网页，请检查是否安装了浏览器。\n");
+        QStringList told;
+        for (const QString& s : MessageBox::shown())
+            if (s.startsWith(refusal.left(6)))
+                told << s;
+        const QStringList expected{refusal + site, refusal + site, refusal + chat, refusal + site, refusal + site};
+        QCOMPARE(told, browserInstalled ? QStringList() : expected);
     }
 
     void newsViewOffline()
@@ -703,7 +804,7 @@ private slots:
         QTRY_COMPARE(m_network.checks, 1);
         QTest::qWait(50);
         ChapterBrowser* b = browser();
-        QVERIFY(!b->WebBrowser1 || !b->WebBrowser1->isVisible());
+        QVERIFY(!b->newsView || !b->newsView->isVisible());
     }
 
     void newsViewOnline()
@@ -718,11 +819,11 @@ private slots:
         m_network.online = true;
         main()->guidedPractice();
         ChapterBrowser* b = browser();
-        QTRY_VERIFY(b->WebBrowser1 && b->WebBrowser1->isVisible());
-        QCOMPARE(b->WebBrowser1->geometry(), QRect(824, 539, 168, 97));
+        QTRY_VERIFY(b->newsView && b->newsView->isVisible());
+        QCOMPARE(b->newsView->geometry(), QRect(824, 539, 168, 97));
         QVariant styled;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
-            b->WebBrowser1->runJavaScript(
+            b->newsView->runJavaScript(
                 "({scroll: document.body.getAttribute('scroll'), overflow: document.body.style.overflow,"
                 " margin: document.body.style.margin, padding: document.body.style.padding,"
                 " border: document.body.style.borderStyle})",
@@ -737,12 +838,12 @@ private slots:
         QCOMPARE(s.value("border").toString(), QStringLiteral("none"));
 
         // A newer browser covers this one for good: its news view goes.
-        QPointer<QWidget> view = b->WebBrowser1;
+        QPointer<QWidget> view = b->newsView;
         main()->guidedPractice();
         QVERIFY(browser() != b);
         QTRY_VERIFY(!view);
-        QVERIFY(!b->WebBrowser1);
-        QTRY_VERIFY(browser()->WebBrowser1 && browser()->WebBrowser1->isVisible());
+        QVERIFY(!b->newsView);
+        QTRY_VERIFY(browser()->newsView && browser()->newsView->isVisible());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "host/QuestionHost.h"
+#include "platform/InputMethods.h"
 #include "platform/IniFile.h"
 #include "platform/ForeignWindows.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QPalette>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextStream>
 #include <QWidget>
@@ -138,7 +140,7 @@ private slots:
 
     void cleanup()
     {
-        demo->host->CloseQuestionProgram();
+        demo->host->closeQuestionProgram();
         QTRY_VERIFY(childProcesses().isEmpty());
         QCOMPARE(setJcCount(), 0);
         MessageBox::clearShown();
@@ -153,13 +155,13 @@ private slots:
     void embedsClippedAndTakesKeys()
     {
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(101));
-        QCOMPARE(host.js, 101);
-        QVERIFY(host.hwndnotepad != 0);
-        QCOMPARE(host.aa, host.hwndnotepad);
-        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
+        QVERIFY(host.openQuestionProgram(101));
+        QCOMPARE(host.currentTh, 101);
+        QVERIFY(host.programWindow != 0);
+        QCOMPARE(host.closeWindow, host.programWindow);
+        QCOMPARE(jc("101"), QString::number(host.programWindow));
 
-        const auto info = windows().info(host.hwndnotepad);
+        const auto info = windows().info(host.programWindow);
         QVERIFY(info.exists);
         QCOMPARE(info.parent, quintptr(demo->Panel2->winId()));
         const qreal dpr = demo->Panel2->devicePixelRatioF();
@@ -167,16 +169,18 @@ private slots:
         QVERIFY(info.viewable);
 
         // The panel clips the window: right of and below the panel the host's own colour shows.
-        QTest::qWait(200);
-        const QImage screen = demo->screen()->grabWindow(0).toImage();
         const QPoint panelTopLeft = demo->Panel2->mapToGlobal(QPoint(0, 0)) * dpr;
-        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)), QColor(Qt::magenta));
-        QCOMPARE(screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))), QColor(Qt::magenta));
-        QVERIFY(screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta));
+        const auto clipped = [&] {
+            const QImage screen = demo->screen()->grabWindow(0).toImage();
+            return screen.pixelColor(panelTopLeft + QPoint(qRound(810 * dpr), 100)) == QColor(Qt::magenta)
+                && screen.pixelColor(panelTopLeft + QPoint(100, qRound(620 * dpr))) == QColor(Qt::magenta)
+                && screen.pixelColor(panelTopLeft + QPoint(400, 300)) != QColor(Qt::magenta);
+        };
+        QTRY_VERIFY2(clipped(), "the panel shows the program inside it and its own colour around it");
 
         // Typed keys reach the question window.
-        QTRY_COMPARE(windows().inputFocus(), quintptr(host.hwndnotepad));
-        const int keys = windows().countKeyPresses(host.hwndnotepad, [] {
+        QTRY_COMPARE(windows().inputFocus(), quintptr(host.programWindow));
+        const int keys = windows().countKeyPresses(host.programWindow, [] {
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("abc")});
         }, 300);
         QVERIFY2(keys >= 3, qPrintable(QString::number(keys)));
@@ -185,18 +189,18 @@ private slots:
     void nextOpeningClosesTheRunningOne()
     {
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.openQuestionProgram(101));
         const qint64 first = host.processId();
-        const unsigned long firstWindow = host.hwndnotepad;
+        const unsigned long firstWindow = host.programWindow;
         QVERIFY(alive(first));
 
-        QVERIFY(host.OpenQuestionProgram(102));
+        QVERIFY(host.openQuestionProgram(102));
         QVERIFY(!alive(first));
         QVERIFY(jc("101").isEmpty());
-        QCOMPARE(jc("102"), QString::number(host.hwndnotepad));
-        QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
-        if (host.hwndnotepad != firstWindow)
-            QVERIFY(!windows().exists(firstWindow));
+        QCOMPARE(jc("102"), QString::number(host.programWindow));
+        QCOMPARE(windows().info(host.programWindow).parent, quintptr(demo->Panel2->winId()));
+        // The first window is gone (its id may have been given to the new one).
+        QVERIFY(firstWindow == host.programWindow || !windows().exists(firstWindow));
         QCOMPARE(childProcesses().size(), 1);
         QVERIFY(MessageBox::shown().isEmpty());
     }
@@ -204,13 +208,13 @@ private slots:
     void reopeningTheRunningQuestion()
     {
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.openQuestionProgram(101));
         const qint64 first = host.processId();
-        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.openQuestionProgram(101));
         QVERIFY(host.processId() != first);
         QVERIFY(!alive(first));
-        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
-        QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
+        QCOMPARE(jc("101"), QString::number(host.programWindow));
+        QCOMPARE(windows().info(host.programWindow).parent, quintptr(demo->Panel2->winId()));
         QCOMPARE(childProcesses().size(), 1);
     }
 
@@ -222,15 +226,15 @@ private slots:
         DemoHost fresh;
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-        fresh.host->aa = probe.winId();   // whatever aa holds, the first opening closes nothing
-        QVERIFY(fresh.host->OpenQuestionProgram(102));
-        QTest::qWait(100);
-        QCOMPARE(probe.closes, 0);
-        QVERIFY(probe.isVisible());
-        // The probe does notice a close request when one comes.
+        fresh.host->closeWindow = probe.winId();   // whatever aa holds, the first opening closes nothing
+        QVERIFY(fresh.host->openQuestionProgram(102));
+        // A close request of ours comes after any the opening sent, on the
+        // same connection: once it has arrived, nothing else came before it.
         windows().requestClose(probe.winId());
-        QTRY_COMPARE(probe.closes, 1);
-        fresh.host->CloseQuestionProgram();
+        QTRY_VERIFY(probe.closes >= 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(probe.closes, 1);
+        fresh.host->closeQuestionProgram();
     }
 
     void registeredWindowIsEmbeddedAtOnce()
@@ -242,12 +246,12 @@ private slots:
         const quintptr window = probe->winId();
         install->exec(QStringLiteral("update sbsti set jc=? where th=?"), {QString::number(window), QStringLiteral("103")});
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(103));
+        QVERIFY(host.openQuestionProgram(103));
         QCOMPARE(host.lastTiming().attempts, 0);
-        QCOMPARE(host.hwndnotepad, (unsigned long)window);
+        QCOMPARE(host.programWindow, (unsigned long)window);
         QCOMPARE(windows().info(window).parent, quintptr(demo->Panel2->winId()));
         // Its program never answers the close request of that window: it is ended.
-        host.CloseQuestionProgram();
+        host.closeQuestionProgram();
         QVERIFY(!host.running());
         probe.reset();
         MessageBox::clearShown();
@@ -258,9 +262,9 @@ private slots:
         // An id left by a run that died: wait for the new run's own id.
         install->exec(QStringLiteral("update sbsti set jc='4194303' where th='101'"));
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(101));
-        QVERIFY(host.hwndnotepad != 4194303);
-        QCOMPARE(jc("101"), QString::number(host.hwndnotepad));
+        QVERIFY(host.openQuestionProgram(101));
+        QVERIFY(host.programWindow != 4194303);
+        QCOMPARE(jc("101"), QString::number(host.programWindow));
     }
 
     void failingProgramsLeaveTheFormUsable_data()
@@ -272,7 +276,7 @@ private slots:
         QTest::newRow("crashes") << 104 << false << QStringLiteral("意外退出");
         QTest::newRow("writes a non-number") << 106 << false << QStringLiteral("窗口信息无效");
         QTest::newRow("no question program") << 107 << false << QStringLiteral("找不到本题的题目程序");
-        QTest::newRow("ignores the close request") << 105 << true << QStringLiteral("没有响应关闭请求");
+        QTest::newRow("ignores the close request") << 105 << true << QStringLiteral("第105题的题目程序没有响应关闭请求");
     }
 
     void failingProgramsLeaveTheFormUsable()
@@ -281,17 +285,17 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(QString, notice);
         QuestionHost& host = *demo->host;
-        QVERIFY(host.OpenQuestionProgram(101));
+        QVERIFY(host.openQuestionProgram(101));
         MessageBox::clearShown();
 
-        QCOMPARE(host.OpenQuestionProgram(th), opens);
+        QCOMPARE(host.openQuestionProgram(th), opens);
         if (!opens) {
             QVERIFY(!host.running());
             QCOMPARE(childProcesses().size(), 0);
             QVERIFY(jc(QString::number(th)).isEmpty());
         }
         // The form goes on: the next question opens.
-        QVERIFY(host.OpenQuestionProgram(102));
+        QVERIFY(host.openQuestionProgram(102));
         QCOMPARE(childProcesses().size(), 1);
         QVERIFY2(anyShownContains(notice), qPrintable(MessageBox::shown().join(QLatin1Char('|'))));
         QCOMPARE(MessageBox::shown().size(), 1);
@@ -299,37 +303,56 @@ private slots:
         QCOMPARE(setJcCount(), 1);
     }
 
+    // Closing a program that ignores the request names that question.
+    void stubbornProgramNamedWhenClosed()
+    {
+        QuestionHost& host = *demo->host;
+        QVERIFY(host.openQuestionProgram(105));
+        MessageBox::clearShown();
+        host.closeQuestionProgram();
+        QVERIFY(!host.running());
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("第105题的题目程序没有响应关闭请求，已被强制结束。")});
+    }
+
     void idleFlagReturnsAfterAnError()
     {
-        int dd = 1;
+        auto flag = QuestionHost::IdleFlag::Idle;
         try {
-            QuestionHost::IdleGuard idle(dd);
+            QuestionHost::IdleGuard idle(flag);
             QVERIFY(bool(idle));
-            QCOMPARE(dd, 0);
-            QuestionHost::IdleGuard second(dd);
+            QCOMPARE(flag, QuestionHost::IdleFlag::Busy);
+            QuestionHost::IdleGuard second(flag);
             QVERIFY(!second);   // a second click while opening does nothing
             Connection broken;
             broken.setDatabase(install->path() + QStringLiteral("data/missing.db"), QStringLiteral("x"));
             QWidget panel;
             QuestionHost host(&panel, broken);
-            host.OpenQuestionProgram(101);
+            host.openQuestionProgram(101);
             QFAIL("a missing bank must raise");
         } catch (const std::exception&) {
         }
-        QCOMPARE(dd, 1);
+        QCOMPARE(flag, QuestionHost::IdleFlag::Idle);
     }
 
     void inputMethodsWithoutEngines()
     {
-        // This machine has no input method engine: English only.
+        // A machine without input method engines: English only.
+        class NoEngines final : public platform::InputMethodService {
+        public:
+            QStringList installed() override { return {}; }
+            bool activate(const QString&) override { return false; }
+            void activateDefault() override {}
+        } none;
+        platform::setInputMethods(&none);
+        const auto restore = qScopeGuard([] { platform::setInputMethods(nullptr); });
         QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Practice), QStringList{QStringLiteral("英文输入法")});
         QCOMPARE(QuestionHost::inputMethodItems(QuestionHost::InputMethodRule::Exam), QStringList{QStringLiteral("英文")});
         Connection c;
         c.useBank();
         Query q(c);
-        QVERIFY(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QStringLiteral("英文输入法")).isEmpty());
+        QVERIFY(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Practice, q, QStringLiteral("英文输入法")).isEmpty());
         QCOMPARE(install->value(QStringLiteral("select count(*) from srf")), QStringLiteral("0"));
-        QCOMPARE(QuestionHost::ChooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("英文")), QStringLiteral("英文输入法"));
+        QCOMPARE(QuestionHost::chooseInputMethod(QuestionHost::InputMethodRule::Exam, q, QStringLiteral("英文")), QStringLiteral("英文输入法"));
         QCOMPARE(install->value(QStringLiteral("select srf from srf")), QStringLiteral("英文输入法"));
     }
 
@@ -338,14 +361,14 @@ private slots:
         QuestionHost& host = *demo->host;
         for (int i = 0; i < 20; ++i) {
             const int th = i % 2 ? 102 : 101;
-            QVERIFY2(host.OpenQuestionProgram(th), qPrintable(QStringLiteral("switch %1").arg(i)));
-            QCOMPARE(jc(QString::number(th)), QString::number(host.hwndnotepad));
+            QVERIFY2(host.openQuestionProgram(th), qPrintable(QStringLiteral("switch %1").arg(i)));
+            QCOMPARE(jc(QString::number(th)), QString::number(host.programWindow));
             QCOMPARE(setJcCount(), 1);
             QCOMPARE(childProcesses().size(), 1);
-            QCOMPARE(windows().info(host.hwndnotepad).parent, quintptr(demo->Panel2->winId()));
+            QCOMPARE(windows().info(host.programWindow).parent, quintptr(demo->Panel2->winId()));
         }
         QVERIFY(MessageBox::shown().isEmpty());
-        host.CloseQuestionProgram();
+        host.closeQuestionProgram();
         QCOMPARE(setJcCount(), 0);
         QCOMPARE(childProcesses().size(), 0);
     }

@@ -4,6 +4,7 @@
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 
+#include "FreeText.h"
 #include "LaunchPath.h"
 #include "QuestionProgram.h"
 #include "QuestionWindow.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -425,6 +427,23 @@ QMap<QString, Driver>& drivers()
         };
     };
     d["reply exam"] = reply(QStringLiteral("考试安排通知"));
+    d["reply exam, English punctuation"] = [](TaskSimulation* s) {
+        selectMail(s, QStringLiteral("考试安排通知"));
+        compose([](QDialog* m) { child<QTextEdit>(m, "Body")->insertPlainText(QStringLiteral("收到,谢谢老师!")); });
+        trigger(s, "Reply");
+    };
+    d["send plan, English full stop and blanks"] = [](TaskSimulation* s) {
+        compose([](QDialog* m) {
+            fillMail(m, QStringLiteral("zhangming@orvanta.cn"), {}, QStringLiteral(" 学习计划  "),
+                     QStringLiteral("这是我本学期的学习计划."));
+        });
+        trigger(s, "NewMail");
+    };
+    d["reply exam, other words"] = [](TaskSimulation* s) {
+        selectMail(s, QStringLiteral("考试安排通知"));
+        compose([](QDialog* m) { child<QTextEdit>(m, "Body")->insertPlainText(QStringLiteral("收到;谢谢老师!")); });
+        trigger(s, "Reply");
+    };
     d["reply party"] = reply(QStringLiteral("周末聚会"));
     auto forward = [](const QString& to) {
         return [to](TaskSimulation* s) {
@@ -479,6 +498,8 @@ private slots:
     void followsPanelPosition();
     void kinds_data();
     void kinds();
+    void freeText_data();
+    void freeText();
     void changedAfterRightClearsExamResult();
     void closeRequestWhileDialogOpen();
     void followsInputMethod();
@@ -577,8 +598,9 @@ void TestQmTasks::handshake_data()
     QTest::addColumn<QString>("resultColumn");
     QTest::addColumn<QString>("resultValue");
     QTest::addColumn<QString>("otherColumn");
-    QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks";
-    QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt";
+    QTest::addColumn<bool>("doneMark");
+    QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks" << true;
+    QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt" << false;
 }
 
 void TestQmTasks::handshake()
@@ -587,6 +609,7 @@ void TestQmTasks::handshake()
     QFETCH(QString, resultColumn);
     QFETCH(QString, resultValue);
     QFETCH(QString, otherColumn);
+    QFETCH(bool, doneMark);
     Program p;
     p.start(th, QStringLiteral("no.such.kind"));   // the fallback with its 完成 button
     QTRY_VERIFY(!p.jc(th).isEmpty());
@@ -595,9 +618,21 @@ void TestQmTasks::handshake()
     QVERIFY(p.program->window()->windowFlags() & Qt::X11BypassWindowManagerHint);
     QVERIFY(p.column(resultColumn.toLatin1().constData(), th).isEmpty());
 
+    const auto markShown = [&p] {
+        auto* mark = p.program->window()->findChild<QLabel*>(QStringLiteral("DoneMark"));
+        return mark && mark->isVisible() && mark->text().contains(QStringLiteral("本题已完成"));
+    };
+    QVERIFY(!markShown());
     QTest::mouseClick(child<QPushButton>(p.program->simulation(), "Finish"), Qt::LeftButton);
     QCOMPARE(p.column(resultColumn.toLatin1().constData(), th), resultValue);
     QVERIFY(p.column(otherColumn.toLatin1().constData(), th).isEmpty());
+    // Practice tells the learner at once; an exam never does.
+    QCOMPARE(markShown(), doneMark);
+    if (doneMark) {
+        QWidget* mark = p.program->window()->findChild<QLabel*>(QStringLiteral("DoneMark"));
+        QVERIFY(QRect(0, 0, QuestionWindow::kVisibleWidth, QuestionWindow::kVisibleHeight).contains(mark->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), QuestionWindow::kDoneMarkMs + 2000);   // and lets it go again
+    }
     QVERIFY(p.column("jc", th) == QString::number(p.program->window()->winId()));
 
     p.sendClose();
@@ -611,7 +646,8 @@ void TestQmTasks::stubbornKeepsRunning()
     p.start(101, QStringLiteral("fixture.stubborn"));
     QTRY_VERIFY(!p.jc(101).isEmpty());
     p.sendClose();
-    QTest::qWait(50);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 1);   // the program has gone on working since
     QVERIFY(!p.finished);
     QVERIFY(!p.jc(101).isEmpty());
     QVERIFY(p.program->window()->isVisible());
@@ -637,7 +673,8 @@ void TestQmTasks::followsPanelPosition()
     p.install.exec(QStringLiteral("update jl1 set jl=?, jl1=?"), {123, 77});
     QTRY_COMPARE(p.program->window()->pos(), QPoint(123, 77));
     p.install.exec(QStringLiteral("update jl set jl=?, jl1=?"), {5, 5});   // the practice row is not ours
-    QTest::qWait(QuestionProgram::kPollMs + 200);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 2);
     QCOMPARE(p.program->window()->pos(), QPoint(123, 77));
 }
 
@@ -694,6 +731,11 @@ void TestQmTasks::kinds_data()
     both("send with cc", "mail.send", "To=lili@orvanta.cn|Cc=zhangming@orvanta.cn|Subject=周末活动|Body=周六上午九点在校门口集合。",
          "send cc", "send no cc");
     both("reply", "mail.reply", "Original=考试安排通知|Body=收到，谢谢老师！", "reply exam", "reply party");
+    both("reply typed with the English input method", "mail.reply", "Original=考试安排通知|Body=收到，谢谢老师！",
+         "reply exam, English punctuation", "reply exam, other words");
+    QTest::newRow("send typed with the English input method: done")
+        << "mail.send" << "To=zhangming@orvanta.cn|Subject=学习计划|Body=这是我本学期的学习计划。"
+        << "send plan, English full stop and blanks" << true;
     both("forward", "mail.forward", "Original=周末聚会|To=lili@orvanta.cn", "forward lili", "forward zhang");
     both("contact", "mail.contact", "Name=李丽|Email=lili@orvanta.cn", "contact lili", "contact lili bad mail");
     both("delete mail", "mail.delete", "Subject=欢迎使用电子邮件", "delete welcome", "delete party");
@@ -727,6 +769,36 @@ void TestQmTasks::kinds()
     QCOMPARE(sim->isDone(), done);
     if (done && action != QLatin1String("nothing"))
         QVERIFY(changes > 0);   // the engine learns of it
+}
+
+void TestQmTasks::freeText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("contained");
+    QTest::newRow("as asked") << "收到，谢谢老师！" << "收到，谢谢老师！" << true << true;
+    QTest::newRow("half-width comma and mark") << "收到,谢谢老师!" << "收到，谢谢老师！" << true << true;
+    QTest::newRow("full-width typed, half-width asked") << "Hello！" << "Hello!" << true << true;
+    QTest::newRow("colon, semicolon, question, brackets") << "时间:(周六);地点?" << "时间：（周六）；地点？" << true << true;
+    QTest::newRow("full stop and enumeration comma") << "一,二." << "一、二。" << true << true;
+    QTest::newRow("curly quotes") << "\"mail\" it's" << "“mail” it’s" << true << true;
+    QTest::newRow("blanks around") << "  学习计划\t" << "学习计划" << true << true;
+    QTest::newRow("ideographic space around") << "　学习计划　" << "学习计划" << true << true;
+    QTest::newRow("blank inside counts") << "学习 计划" << "学习计划" << false << false;
+    QTest::newRow("other punctuation") << "收到;谢谢老师!" << "收到，谢谢老师！" << false << false;
+    QTest::newRow("other words") << "收到了" << "收到，谢谢老师！" << false << false;
+    QTest::newRow("within a longer body") << "王老师：\n收到,谢谢老师!\n李丽" << "收到，谢谢老师！" << false << true;
+}
+
+void TestQmTasks::freeText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, wanted);
+    QFETCH(bool, same);
+    QFETCH(bool, contained);
+    QCOMPARE(FreeText::same(typed, wanted), same);
+    QCOMPARE(FreeText::contains(typed, wanted), contained);
 }
 
 void TestQmTasks::changedAfterRightClearsExamResult()
@@ -798,7 +870,8 @@ void TestQmTasks::followsInputMethod()
     p.install.exec(QStringLiteral("update srf set srf=?"), {QStringLiteral("英文输入法")});
     QTRY_COMPARE(ims.calls.size(), 2);
     QCOMPARE(ims.calls.last(), QStringLiteral("default"));
-    QTest::qWait(2 * QuestionProgram::kPollMs);
+    const int polls = p.program->pollCount();
+    QTRY_VERIFY(p.program->pollCount() >= polls + 2);
     QCOMPARE(ims.calls.size(), 2);   // only changes are applied
 }
 

@@ -14,6 +14,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -259,6 +260,16 @@ public:
         if (eventType != "xcb_generic_event_t" || m_guests.isEmpty())
             return false;
         auto* ev = static_cast<xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) == XCB_GE_GENERIC) {
+            // A press of a pointer button anywhere: one inside a guest while
+            // its host window already has the keyboard (after a click on the
+            // title bar, say) brings no focus event, so the guest is handed
+            // the keyboard here.
+            auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
+            if (ge->extension == m_xiOpcode && ge->event_type == XI_RawButtonPress && !QApplication::activeModalWidget())
+                QTimer::singleShot(0, this, [this] { focusGuestUnderPointer(); });
+            return false;
+        }
         if ((ev->response_type & 0x7f) != XCB_FOCUS_IN)
             return false;
         auto* fe = reinterpret_cast<xcb_focus_in_event_t*>(ev);
@@ -315,11 +326,36 @@ protected:
     }
 
 private:
+    void focusGuestUnderPointer()
+    {
+        for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
+            QWidget* panel = it.key();
+            if (panel->isVisible() && panel->window()->isActiveWindow()
+                && panel->rect().contains(panel->mapFromGlobal(QCursor::pos())) && inputFocus() != it.value())
+                focus(it.value());
+        }
+    }
+
     void watch(QWidget* panel, Window w)
     {
         if (!m_filterInstalled) {
             m_filterInstalled = true;
             qGuiApp->installNativeEventFilter(this);
+            // Raw button presses reach the root window of every client that
+            // asks, also while the press goes to the guest. (The toolkit has
+            // agreed on the extension's version for this connection.)
+            if (Display* dpy = qtDisplay()) {
+                int event = 0, error = 0;
+                if (XQueryExtension(dpy, "XInputExtension", &m_xiOpcode, &event, &error)) {
+                    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+                    XISetMask(bits, XI_RawButtonPress);
+                    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+                    XISelectEvents(dpy, DefaultRootWindow(dpy), &mask, 1);
+                    XFlush(dpy);
+                } else {
+                    m_xiOpcode = -1;
+                }
+            }
         }
         if (!m_guests.contains(panel))
             connect(panel, &QObject::destroyed, this, [this, panel] { m_guests.remove(panel); });
@@ -375,6 +411,7 @@ private:
 
     QHash<QWidget*, Window> m_guests;   // host panel -> its embedded window
     bool m_filterInstalled = false;
+    int m_xiOpcode = -1;                // of the input extension
 };
 
 }  // namespace
