@@ -171,18 +171,21 @@ void StudyPlan::markItem(QListWidgetItem* item)
 
 void StudyPlan::selectEntry()
 {
-    if (!pageView)
-        return;  // the page is shown once the form is
+    // The buttons follow the chapter also when no page can be shown (the
+    // browser engine missing): they are set before the page.
     QListWidgetItem* item = chapterList->currentItem();
     if (!item) {
         // No chapter: the bare page, nothing to finish or reopen.
         reopenButton->setEnabled(false);
         finishButton->setEnabled(false);
-        ContentPage::show(pageView, QString());
+        if (pageView)
+            ContentPage::show(pageView, QString());
         return;
     }
     const QString entry = item->text();
     setButtons(entry.contains(QLatin1Char('|')));
+    if (!pageView)
+        return;
     findChapter(entry);
     const QString wy = m_query.fieldText(QStringLiteral("wy"));
     ContentPage::show(pageView, wy);

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -78,6 +79,19 @@ private slots:
         // Choosing another entry does no harm either.
         list->setCurrentRow(1);
         QCOMPARE(MessageBox::shown().size(), 1);
+        if (plan) {
+            // 完成 and 重修 follow the chapter chosen, page or no page.
+            auto* reopen = form->findChild<QPushButton*>(QStringLiteral("Button2"));
+            auto* finish = form->findChild<QPushButton*>(QStringLiteral("Button3"));
+            QVERIFY(reopen && finish);
+            const bool done = list->currentItem()->text().contains(QLatin1Char('|'));
+            QCOMPARE(reopen->isEnabled(), done);
+            QCOMPARE(finish->isEnabled(), !done);
+            QVERIFY(QMetaObject::invokeMethod(finish, "click"));
+            QVERIFY(list->currentItem()->text().contains(QLatin1Char('|')));
+            QVERIFY(reopen->isEnabled());
+            QVERIFY(!finish->isEnabled());
+        }
         delete form;
     }
 
