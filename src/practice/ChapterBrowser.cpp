@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -23,6 +24,7 @@
 
 namespace {
 const QString kWrongQuestions = QStringLiteral("错题练习");
+constexpr int kNewsDelayMs = 500;
 constexpr int kNewsCheckMs = 1500;   // the news view is decoration: do not wait long for it
 const QPoint kNewsPlace{824, 539};
 const QPoint kNewsAway{1024, 1024};
@@ -408,10 +410,15 @@ void ChapterBrowser::checkNews()
             if (older != this)
                 older->releaseNews();
     }
-    QPointer<ChapterBrowser> self(this);
-    platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
-        if (self)
-            self->showNews(online);
+    // Asked a moment after the browser is on the screen: the network stack
+    // it loads would otherwise hold up the trainer's first picture, and the
+    // answer takes a while anyway.
+    QTimer::singleShot(kNewsDelayMs, this, [this] {
+        QPointer<ChapterBrowser> self(this);
+        platform::network().checkConnection(Settings::vendorSiteAddress(), kNewsCheckMs, [self](bool online) {
+            if (self)
+                self->showNews(online);
+        });
     });
     if (newsView) {
         // Until the answer comes the view keeps out of sight.
