@@ -1,5 +1,7 @@
 #include "practice/PracticeLook.h"
 
+#include "ui/Fonts.h"
+
 #include "ui/ImageArea.h"
 #include "bank/Settings.h"
 #include "ui/WebAddress.h"
@@ -10,20 +12,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-namespace {
-QFont face(const QStringList& families, int pixelSize, bool bold)
-{
-    QFont f(families.first());
-    f.setFamilies(families);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-}  // namespace
-
 QFont PracticeLook::tahoma(int pixelSize, bool bold)
 {
-    QFont f = face({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")}, pixelSize, bold);
+    QFont f = Fonts::sans(pixelSize, bold);
     // Bold is drawn from the regular face (emboldened): the face's bold cut is
     // a second 20 MB file to prepare for three button labels.
     f.setStyleName(QStringLiteral("Regular"));
@@ -32,7 +23,7 @@ QFont PracticeLook::tahoma(int pixelSize, bool bold)
 
 QFont PracticeLook::song(int pixelSize, bool bold)
 {
-    return face({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, pixelSize, bold);
+    return Fonts::serif(pixelSize, bold);
 }
 
 void PracticeLook::fill(QWidget* widget, const QColor& colour)
