@@ -2,16 +2,13 @@
 
 #include "exam/ExamLook.h"
 #include "exam/ExamRoom.h"
+#include "exam/HandIn.h"
 #include "ui/MessageBox.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
-
-namespace {
-const QString kConfirmEnd = QStringLiteral("您确定是否要交卷?");
-}
 
 ExamQuestionWindow::ExamQuestionWindow(ExamRoom* room) : QWidget(room), m_room(room)
 {
@@ -74,9 +71,12 @@ void ExamQuestionWindow::showRequirement(const QString& ti, const QString& bs)
 
 void ExamQuestionWindow::enableNavigation() {}
 
+void ExamQuestionWindow::stopClock() {}
+int ExamQuestionWindow::remainingMinutes() const { return 50; }
+void ExamQuestionWindow::showAgain() { show(); }
+
 void ExamQuestionWindow::endExam()
 {
-    // Until the hand-in and its scoring are in place the exam simply ends.
-    if (MessageBox::question(kConfirmEnd, window()))
-        m_room->closeRoom();
+    hide();
+    HandIn::confirm(*this);
 }

@@ -20,6 +20,16 @@ public:
     void showRequirement(const QString& ti, const QString& bs);
     void enableNavigation();   // the exam room's re-enable timer
 
+    ExamRoom* room() const { return m_room; }
+    // The exam clock (Timer1): stopped by the time-out itself or by the result.
+    void stopClock();
+    int remainingMinutes() const;   // Label4
+    // sjwt: the exam was ended by the clock (1) or handed in (0).
+    bool endedByClock() const { return m_endedByClock; }
+    void setEndedByClock(bool byClock) { m_endedByClock = byClock; }
+    // 继续答题: shown again; the clock keeps running.
+    void showAgain();
+
     static constexpr int kCaptionHeight = 22;
     static constexpr QSize kClientSize{316, 201};
 
@@ -35,4 +45,5 @@ private:
     void endExam();   // 结束考试
 
     ExamRoom* m_room;
+    bool m_endedByClock = false;   // sjwt
 };

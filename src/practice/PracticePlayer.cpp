@@ -10,7 +10,7 @@
 #include "practice/ChapterBrowser.h"
 #include "ui/NoticeBox.h"
 #include "practice/PracticeLook.h"
-#include "practice/QuestionPad.h"
+#include "ui/QuestionPad.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -19,7 +19,7 @@
 #include "ui/NoticeBox.h"
 #include "practice/PracticePlayer.h"
 #include "practice/QuestionChooser.h"
-#include "practice/QuestionPad.h"
+#include "ui/QuestionPad.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -9,13 +9,15 @@ class QWidget;
 
 // The question pad: numbered buttons "a1" … "aN" for the questions of a paper,
 // built once into a panel and recoloured from the question states. The
-// practice player and the exam forms share it.
+// practice player, the exam's question window and the exam result share it.
 namespace QuestionPad {
 
 enum class State {
     Open,      // money green
     Done,      // blue: completed (practice) or answered
-    Current,   // red: the question on screen
+    Current,   // red: the question on screen (practice), marked or opened-and-unsolved (exam)
+    Unopened,  // white: not opened in this exam
+    Opened,    // green: opened in this exam
 };
 
 QColor colour(State state);

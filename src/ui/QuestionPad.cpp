@@ -1,4 +1,4 @@
-#include "practice/QuestionPad.h"
+#include "ui/QuestionPad.h"
 
 #include <QPushButton>
 #include <QVariant>
@@ -12,7 +12,7 @@ const char* const kPositionProperty = "padPosition";
 QString styleFor(QuestionPad::State state)
 {
     const QColor c = QuestionPad::colour(state);
-    const QColor text = state == QuestionPad::State::Open ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    const QColor text = (state == QuestionPad::State::Open || state == QuestionPad::State::Unopened) ? QColor(0, 0, 0) : QColor(255, 255, 255);
     // Flat face in the state colour; the border lights up under the pointer (hot tracking).
     return QStringLiteral("QPushButton{background-color:%1;color:%2;border:1px solid %3;border-radius:2px;padding:0;}"
                           "QPushButton:hover{border:1px solid #ffffff;}"
@@ -26,6 +26,8 @@ QColor QuestionPad::colour(State state)
     switch (state) {
     case State::Done: return QColor(0, 0, 255);
     case State::Current: return QColor(255, 0, 0);
+    case State::Unopened: return QColor(255, 255, 255);
+    case State::Opened: return QColor(0, 128, 0);
     case State::Open: break;
     }
     return QColor(192, 220, 192);
