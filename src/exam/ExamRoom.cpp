@@ -3,6 +3,7 @@
 #include "exam/ExamLook.h"
 #include "exam/ExamPaper.h"
 #include "exam/ExamQuestionWindow.h"
+#include "exam/ExamineeInfo.h"
 #include "host/QuestionHost.h"
 #include "ui/Errors.h"
 #include "ui/Pictures.h"
@@ -30,7 +31,11 @@ ExamRoom::ExamRoom(const QString& paperLine, QWidget* parent) : FullScreenForm(p
     m_host = new QuestionHost(Panel2, m_connection, this);
 }
 
-ExamRoom::~ExamRoom() = default;
+ExamRoom::~ExamRoom()
+{
+    // The examinee card lives on after the exam.
+    ExamineeInfo::release(this);
+}
 
 QPoint ExamRoom::panelPosition(const QRect& screen) { return {screen.width() / 2 - 395, screen.height() / 2 - 303}; }
 
@@ -159,14 +164,13 @@ void ExamRoom::showEvent(QShowEvent* event)
 void ExamRoom::closePad()
 {
     Panel1->hide();
-    if (m_questionWindow) {
-        m_questionWindow->show();
-        m_questionWindow->raise();
-    }
+    if (m_questionWindow)
+        m_questionWindow->bringToFront();
 }
 
 void ExamRoom::closeRoom()
 {
+    ExamineeInfo::release(this);
     m_host->closeQuestionProgram();
     m_query.deactivate();
     m_connection.close();
