@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>

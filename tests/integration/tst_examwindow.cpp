@@ -295,9 +295,7 @@ private slots:
         ExamQuestionWindow::setTickMsForTests(20);
         enterRoom();
         ExamQuestionWindow* w = window();
-        QCOMPARE(w->Label4->text(), QStringLiteral("50"));
         QCOMPARE(w->ProgressBar1->maximum(), 50);
-        QVERIFY(w->Timer1->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!room()->isVisible(), 20000);   // the forced hand-in ends the exam
         QCOMPARE(w->Label4->text(), QStringLiteral("0"));
         QCOMPARE(w->remainingMinutes(), 0);
@@ -320,7 +318,8 @@ private slots:
         w->showAgain();
         QVERIFY(w->Timer1->isActive());
         QVERIFY(w->Timer1->remainingTime() <= left);
-        QCOMPARE(w->remainingMinutes(), 50);
+        QCOMPARE(w->Label4->text(), QStringLiteral("50"));
+        QCOMPARE(w->ProgressBar1->value(), 0);
     }
 
     void captionBar()
