@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -143,9 +144,10 @@ void ExamQuestionWindow::buildControls()
     minimiseButton->setCursor(Qt::ArrowCursor);
     minimiseButton->setAccessibleName(QStringLiteral("最小化"));
     minimiseButton->setToolTip(QStringLiteral("最小化"));
-    minimiseButton->setText(QStringLiteral("_"));
+    minimiseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    minimiseButton->setIconSize(QSize(12, 12));
     minimiseButton->setStyleSheet(QStringLiteral(
-        "QToolButton{background:#d4d0c8;border:1px solid #808080;color:#000000;font:bold 11px;padding:0 0 4px 0;}"
+        "QToolButton{background:#d4d0c8;border:1px solid #808080;padding:0;}"
         "QToolButton:pressed{background:#bfbbb3;}"));
     connect(minimiseButton, &QToolButton::clicked, this, [this] { setMinimised(!m_minimised); });
 
@@ -315,7 +317,7 @@ void ExamQuestionWindow::setMinimised(bool minimised)
 {
     m_minimised = minimised;
     client->setVisible(!minimised);
-    minimiseButton->setText(minimised ? QStringLiteral("□") : QStringLiteral("_"));
+    minimiseButton->setIcon(style()->standardIcon(minimised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMinButton));
     minimiseButton->setToolTip(minimised ? QStringLiteral("还原") : QStringLiteral("最小化"));
     minimiseButton->setAccessibleName(minimiseButton->toolTip());
     resize(kClientSize.width() + 2, (minimised ? 0 : kClientSize.height()) + kCaptionHeight + 2);

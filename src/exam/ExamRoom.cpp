@@ -58,6 +58,7 @@ void ExamRoom::build()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, w, h);
+    ExamLook::fill(Panel1, palette().color(QPalette::Window));   // the program beneath is covered
     Panel1->hide();
     Panel3 = new QFrame(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -66,7 +67,9 @@ void ExamRoom::build()
     ExamLook::fill(Panel3, palette().color(QPalette::Window));
     Label1 = new QLabel(kLegend, Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(32, 180, 233, 57);
+    // Four lines of this face need more than the 57 pixels of the design's face.
+    Label1->setGeometry(32, 180, 233, 74);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(ExamLook::song(13));
     Label1->setStyleSheet(QStringLiteral("color:#008000;background:transparent;"));
     BitBtn1 = new QPushButton(QStringLiteral("关闭选题"), Panel3);
