@@ -97,18 +97,19 @@ int main(int argc, char** argv)
     (void)QTest::qWaitForWindowExposed(&room);
     ExamQuestionWindow* window = room.questionWindow();
 
-    QList<double> floor, byNext, byPad;
+    QList<double> floor, byNext, byPad, launched;
     int failures = 0;
     int position = 1;   // in the paper
     for (int i = 0; i < kChanges + kWarmUp; ++i) {
         const double floorMs = bench::bareRun(bare);
         bench::clearJc(install.outsider);
         QTest::qWait(300);   // the candidate looks at the question
+        // In turn; the pad never lands on the last question, so 下一题 always moves.
         const bool byPadNow = i % 2 == 1 || position == install.paperSize;
         QPushButton* target = window->BitBtn2;
         int to = position + 1;
         if (byPadNow) {
-            to = position == install.paperSize ? 1 : (position + 2 <= install.paperSize ? position + 2 : 1);
+            to = position + 2 <= install.paperSize - 1 ? position + 2 : 1;
             window->BitBtn5->click();   // 选题: the pad opens
             target = QuestionPad::button(room.Panel3, to);
         }
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
         if (floorMs >= 0)
             floor << floorMs;
         (byPadNow ? byPad : byNext) << ms;
+        launched << room.host()->lastTiming().launchToEmbeddedUs / 1000.0;
     }
     room.closeRoom();
 
@@ -143,6 +145,8 @@ int main(int argc, char** argv)
                 (long long)byPad.size(), failures);
     std::printf("click to next question embedded, median: %.1f ms (下一题 %.1f ms, pad %.1f ms)\n", changeMs,
                 median(byNext), median(byPad));
+    std::printf("  of which qm launched to embedded, median: %.1f ms (the rest: closing the last program, the bank)\n",
+                median(launched));
     std::printf("bare qm start-to-exposed, median: %.1f ms\n", floorMs);
     std::printf("ratio: %.2f\n", floorMs > 0 ? changeMs / floorMs : 0.0);
     return failures ? 1 : 0;
