@@ -267,6 +267,9 @@ void ExamQuestionWindow::closeEvent(QCloseEvent* event)
 bool ExamQuestionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label3) {
+        // The label takes the press, so that the release (the click) comes back to it.
+        if (event->type() == QEvent::MouseButtonPress)
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             popUpInputMethods();
         return false;
@@ -280,12 +283,15 @@ bool ExamQuestionWindow::eventFilter(QObject* watched, QEvent* event)
             m_dragging = true;
             m_grab = e->globalPosition().toPoint() - mapToGlobal(QPoint(0, 0));
             raise();
+            return true;   // the caption bar keeps the pointer until the release
         }
         return false;
     }
     case QEvent::MouseMove:
-        if (m_dragging)
+        if (m_dragging) {
             dragTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        }
         return false;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
