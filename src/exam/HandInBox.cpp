@@ -1,0 +1,115 @@
+#include "exam/HandInBox.h"
+
+#include "exam/ExamLook.h"
+#include "exam/FullScreenForm.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+struct BoxSpec {
+    const char* name;
+    QString caption;
+    QSize client;
+    QString text;
+    QPoint handIn;     // 交  卷
+    QPoint goOn;       // 继续答题
+    bool sizeable;
+};
+
+const QString kQuestion = QStringLiteral("您确定是否要交卷?");
+
+BoxSpec spec(HandInBox::Step step)
+{
+    switch (step) {
+    case HandInBox::Step::First:
+        return {"Tmnksts1", QStringLiteral("信息提示"), {318, 182}, kQuestion, {48, 128}, {192, 128}, false};
+    case HandInBox::Step::Second:
+        return {"Tmnksts2", QStringLiteral("提示信息"), {523, 188},
+                QStringLiteral("按\"交卷\"按钮将要退出考场,并且不能重新登陆!\n\n") + kQuestion, {96, 139}, {304, 139}, true};
+    case HandInBox::Step::Third:
+        break;
+    }
+    return {"Tmnksts3", QStringLiteral("提示信息"), {287, 195},
+            QStringLiteral("您还有题目未完成!\n\n") + kQuestion, {40, 136}, {170, 136}, true};
+}
+
+const QSize kButtonSize{75, 25};
+
+QPushButton* boxButton(QWidget* parent, const char* name, const QString& text, const QPoint& at)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(text.simplified().remove(QLatin1Char(' ')));
+    b->setGeometry(QRect(at, kButtonSize));
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    // Raised text: a light shadow under dark letters.
+    b->setStyleSheet(QStringLiteral("QPushButton{font-weight:bold;color:#1a1a1a;}"));
+    return b;
+}
+}  // namespace
+
+HandInBox::HandInBox(Step step, QWidget* parent)
+    // A title bar only: no system menu, no close, minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_step(step)
+{
+    const BoxSpec s = spec(step);
+    setObjectName(QString::fromLatin1(s.name));
+    setWindowTitle(s.caption);
+    setModal(true);
+    setProperty("modalText", s.text);
+    if (s.sizeable) {
+        resize(s.client);
+        setMinimumSize(s.client);
+    } else {
+        setFixedSize(s.client);
+    }
+
+    Label1 = new QLabel(s.text, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(ExamLook::kai(20, true));
+    Label1->setStyleSheet(QStringLiteral("color:#000000;"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(false);
+    // The text fills the space above the buttons.
+    Label1->setGeometry(8, 8, s.client.width() - 16, s.handIn.y() - 16);
+
+    BitBtn1 = boxButton(this, "BitBtn1", QStringLiteral("交  卷"), s.handIn);
+    BitBtn2 = boxButton(this, "BitBtn2", QStringLiteral("继续答题"), s.goOn);
+    BitBtn2->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { answer(HandInPaper); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { answer(ContinueExam); });
+}
+
+QString HandInBox::text() const { return Label1->text(); }
+
+void HandInBox::dismiss() { answer(ContinueExam); }
+
+void HandInBox::answer(int code)
+{
+    m_answering = true;
+    done(code);
+    m_answering = false;
+}
+
+void HandInBox::closeEvent(QCloseEvent* event)
+{
+    if (m_answering)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void HandInBox::showEvent(QShowEvent* event)
+{
+    // Centred on the screen the exam runs on.
+    const QRect screen = FullScreenForm::screenGeometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    if (QWindow* w = windowHandle())
+        w->setScreen(FullScreenForm::examScreen());
+    QDialog::showEvent(event);
+}
