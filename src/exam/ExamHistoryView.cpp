@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 const QString ExamHistoryView::kEmptyText =
     QStringLiteral("还没有考试记录。\n参加一次模拟考试并交卷后，每次的成绩都会记在这里。");
@@ -82,6 +84,12 @@ ExamHistoryView::ExamHistoryView(QWidget* parent)
     emptyNotice->setStyleSheet(QStringLiteral("color:#22364f;"));
     layout->addWidget(emptyNotice, 1);
 
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("summary"));
+    summary->setFont(ExamLook::sans(15, true));
+    summary->setStyleSheet(QStringLiteral("color:#22364f;"));
+    layout->addWidget(summary);
+
     layout->addWidget(sectionTitle(QStringLiteral("成绩变化"), this));
     chart = new ScoreChart(this);
     chart->setMinimumHeight(180);
@@ -150,9 +158,18 @@ void ExamHistoryView::load()
             table->setItem(i, c, item);
         }
     }
-    for (const ExamHistory::Record& r : m_records)
+    double best = 0, total = 0;
+    for (const ExamHistory::Record& r : m_records) {
         points << ScoreChart::Point{r.finishedAt, r.score};
+        best = std::max(best, r.score);
+        total += r.score;
+    }
     chart->setPoints(points);
+    auto number = [&locale](double v) { return locale.toString(v, 'f', QLocale::FloatingPointShortest); };
+    summary->setText(QStringLiteral("共考试 %1 次　最高 %2 分　最近 %3 分　平均 %4 分")
+                         .arg(m_records.size())
+                         .arg(number(best), number(m_records.last().score),
+                              number(std::round(total / m_records.size() * 10) / 10)));
 
     const auto weakest = ExamHistory::weakestChapters(m_records, chapterOf);
     if (weakest.isEmpty()) {

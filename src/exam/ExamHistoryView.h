@@ -21,6 +21,7 @@ public:
     const QList<ExamHistory::Record>& records() const { return m_records; }
 
     QLabel* emptyNotice = nullptr;     // shown while there is no record
+    QLabel* summary = nullptr;         // exams, best, latest and average score
     QTableWidget* table = nullptr;
     ScoreChart* chart = nullptr;
     QLabel* weakChapters = nullptr;

@@ -73,6 +73,9 @@ void ScoreChart::paintEvent(QPaintEvent*)
 
     const QLocale locale = QLocale::system();
     const int labelEvery = std::max(1, n / 8);   // dates stay readable with many exams
+    // Exams of one day are told apart by their time.
+    const bool oneDay = m_points.first().when.date() == m_points.last().when.date();
+    const QString dateFormat = oneDay ? QStringLiteral("HH:mm") : QStringLiteral("MM-dd");
     for (int i = 0; i < n; ++i) {
         const Point& pt = m_points.at(i);
         const QPointF at(xOf(i), yOf(pt.score));
@@ -83,6 +86,6 @@ void ScoreChart::paintEvent(QPaintEvent*)
         p.drawText(QRectF(at.x() - 30, at.y() - 20, 60, 14), Qt::AlignCenter,
                    locale.toString(pt.score, 'f', QLocale::FloatingPointShortest));
         if (i % labelEvery == 0 || i == n - 1)
-            p.drawText(QRectF(at.x() - 30, plot.bottom() + 6, 60, 16), Qt::AlignCenter, pt.when.toString(QStringLiteral("MM-dd")));
+            p.drawText(QRectF(at.x() - 30, plot.bottom() + 6, 60, 16), Qt::AlignCenter, pt.when.toString(dateFormat));
     }
 }

@@ -475,7 +475,7 @@ private slots:
         // The view: newest first, a point a exam, the weakest chapter named.
         QStringList rows;
         int points = 0;
-        QString weak;
+        QString weak, summary;
         MessageBox::answerNext([&](QDialog* d) {
             auto* view = qobject_cast<ExamHistoryView*>(d);
             if (!view)
@@ -484,6 +484,7 @@ private slots:
                 rows << view->table->item(r, 4)->text() + QLatin1Char('/') + view->table->item(r, 6)->text();
             points = int(view->chart->points().size());
             weak = view->weakChapters->text();
+            summary = view->summary->text();
             view->show();
             if (QTest::qWaitForWindowExposed(view))
                 screenshot(QStringLiteral("history"));
@@ -493,6 +494,7 @@ private slots:
         QTest::mouseClick(Forms::mnks->historyButton, Qt::LeftButton);
         QCOMPARE(rows, (QStringList{QStringLiteral("2.5/时间到"), QStringLiteral("5/交卷")}));
         QCOMPARE(points, 2);
+        QCOMPARE(summary, QStringLiteral("共考试 2 次　最高 5 分　最近 2.5 分　平均 3.8 分"));
         // The opened-and-unsolved questions were first[2], then first[1] and first[2].
         const QString chapter = bank().value(QStringLiteral("select list from sbsti where th=?"), {first.at(2)});
         QVERIFY2(weak.contains(chapter + QStringLiteral("（2题）")), qPrintable(weak));
