@@ -2,11 +2,14 @@
 
 #include "exam/ExamLook.h"
 #include "exam/FullScreenForm.h"
+#include "ui/WindowDrag.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QWindow>
 
 namespace {
@@ -54,35 +57,91 @@ QPushButton* boxButton(QWidget* parent, const char* name, const QString& text, c
 }  // namespace
 
 HandInBox::HandInBox(Step step, QWidget* parent)
-    // A title bar only: no system menu, no close, minimise or maximise box.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_step(step)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_step(step)
 {
     const BoxSpec s = spec(step);
     setObjectName(QString::fromLatin1(s.name));
     setWindowTitle(s.caption);
     setModal(true);
     setProperty("modalText", s.text);
+    m_border = s.sizeable ? 3 : 1;
+    const QSize frame(2 * m_border, 2 * m_border + kCaptionHeight);
     if (s.sizeable) {
-        resize(s.client);
-        setMinimumSize(s.client);
+        resize(s.client + frame);
+        setMinimumSize(s.client + frame);
     } else {
-        setFixedSize(s.client);
+        setFixedSize(s.client + frame);
     }
 
-    Label1 = new QLabel(s.text, this);
+    captionBar = new QWidget(this);
+    captionBar->setObjectName(QStringLiteral("captionBar"));
+    captionBar->setAttribute(Qt::WA_StyledBackground);
+    captionBar->setStyleSheet(QStringLiteral(
+        "#captionBar{background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #0a246a,stop:1 #a6caf0);}"));
+    captionText = new QLabel(s.caption, captionBar);
+    captionText->setObjectName(QStringLiteral("captionText"));
+    captionText->setFont(ExamLook::sans(12, true));
+    captionText->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+    captionText->move(6, 0);
+    captionText->resize(captionText->sizeHint().width(), kCaptionHeight);
+    new WindowDrag(this, captionBar);
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(m_border, m_border + kCaptionHeight, s.client.width(), s.client.height());
+
+    Label1 = new QLabel(s.text, client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ExamLook::kai(20, true));
     Label1->setStyleSheet(QStringLiteral("color:#000000;"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(false);
     // The text fills the space above the buttons.
     Label1->setGeometry(8, 8, s.client.width() - 16, s.handIn.y() - 16);
 
-    BitBtn1 = boxButton(this, "BitBtn1", QStringLiteral("交  卷"), s.handIn);
-    BitBtn2 = boxButton(this, "BitBtn2", QStringLiteral("继续答题"), s.goOn);
+    BitBtn1 = boxButton(client, "BitBtn1", QStringLiteral("交  卷"), s.handIn);
+    BitBtn2 = boxButton(client, "BitBtn2", QStringLiteral("继续答题"), s.goOn);
     BitBtn2->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { answer(HandInPaper); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { answer(ContinueExam); });
+
+    if (s.sizeable) {
+        auto* grip = new QSizeGrip(this);
+        grip->setObjectName(QStringLiteral("sizeGrip"));
+        grip->resize(grip->sizeHint());
+    }
+    placeParts();
+}
+
+void HandInBox::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeParts();
+}
+
+void HandInBox::placeParts()
+{
+    captionBar->setGeometry(m_border, m_border, width() - 2 * m_border, kCaptionHeight);
+    client->resize(width() - 2 * m_border, height() - 2 * m_border - kCaptionHeight);
+    if (auto* grip = findChild<QSizeGrip*>())
+        grip->move(width() - grip->width(), height() - grip->height());
+}
+
+void HandInBox::paintEvent(QPaintEvent*)
+{
+    // A thin dark frame, or a raised one for the boxes that can be sized.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(outer);
+    if (m_border > 1) {
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
+        p.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(outer.bottomLeft() + QPoint(1, -1), outer.bottomRight() + QPoint(-1, -1));
+        p.drawLine(outer.topRight() + QPoint(-1, 1), outer.bottomRight() + QPoint(-1, -1));
+    }
 }
 
 QString HandInBox::text() const { return Label1->text(); }

@@ -22,6 +22,7 @@
 #include "ui/MessageBox.h"
 #include "ui/QuestionPad.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -286,7 +287,7 @@ private slots:
                     return int(QDialog::Rejected);
                 const QRect screen = box->screen()->geometry();
                 const QRect at = box->geometry();
-                seen << BoxSeen{box->objectName(), box->windowTitle(), box->text(), at.size(), box->BitBtn1->pos(),
+                seen << BoxSeen{box->objectName(), box->captionText->text(), box->text(), box->client->size(), box->BitBtn1->pos(),
                                 box->BitBtn2->pos(),
                                 at.topLeft() == screen.topLeft() + QPoint((screen.width() - at.width()) / 2,
                                                                           (screen.height() - at.height()) / 2)};
@@ -336,10 +337,17 @@ private slots:
         QCOMPARE(box.BitBtn1->text(), QStringLiteral("交  卷"));
         QCOMPARE(box.BitBtn2->text(), QStringLiteral("继续答题"));
         QCOMPARE(box.BitBtn1->size(), QSize(75, 25));
-        // No system menu, no close, minimise or maximise box.
-        const Qt::WindowFlags flags = box.windowFlags();
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
-        QVERIFY(flags & Qt::WindowTitleHint);
+        // A caption of its own, without system menu, close, minimise or
+        // maximise box, whatever the window manager would add.
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(box.captionText->text(), QStringLiteral("提示信息"));
+        QVERIFY(box.captionBar->findChildren<QAbstractButton*>().isEmpty());
+        QCOMPARE(box.captionBar->geometry(), QRect(3, 3, 523, HandInBox::kCaptionHeight));
+        QCOMPARE(box.client->geometry(), QRect(3, 3 + HandInBox::kCaptionHeight, 523, 188));
+        // The first box has a fixed size, the others can be sized.
+        HandInBox first(HandInBox::Step::First);
+        QCOMPARE(first.minimumSize(), first.maximumSize());
+        QVERIFY(box.maximumSize() != box.minimumSize());
     }
 
     // The clock runs out while the second box is open: it closes, the forced
