@@ -4,6 +4,7 @@
 #include "exam/ExamPaper.h"
 #include "exam/ExamQuestionWindow.h"
 #include "exam/ExamRoom.h"
+#include "ui/Errors.h"
 #include "ui/ModuleHost.h"
 #include "ui/QuestionPad.h"
 
@@ -194,9 +195,12 @@ void ExamResult::trainWrongQuestions()
 {
     if (m_window)
         m_window->stopClock();
-    clearFixedMarks();
-    if (ModuleHost* host = ModuleHost::instance())
-        host->openWrongQuestionPractice();
+    // The form cannot be closed otherwise: an error is told and the way goes on.
+    Errors::reported([this] { clearFixedMarks(); });
+    Errors::reported([] {
+        if (ModuleHost* host = ModuleHost::instance())
+            host->openWrongQuestionPractice();
+    });
     finish(QDialog::Accepted);
 }
 
@@ -204,6 +208,6 @@ void ExamResult::backToCatalogue()
 {
     if (m_window)
         m_window->stopClock();
-    clearFixedMarks();
+    Errors::reported([this] { clearFixedMarks(); });
     finish(QDialog::Rejected);
 }

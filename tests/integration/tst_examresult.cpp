@@ -530,6 +530,40 @@ private slots:
         QCOMPARE(paperThs(), ths.mid(1));   // the first solved row was posted before the error
         QCOMPARE(count(QStringLiteral("select count(*) from ksjl")), 0);
     }
+
+    // The result cannot be closed but by its answers: a bank error while its
+    // marks are cleared is told, and the answer still ends the exam.
+    void bankErrorClearingTheMarks()
+    {
+        openRoom(kFixed1);
+        answerPaper(1, 1);
+        bank().exec(QStringLiteral("update sbsti set bs='(已标识)' where xz='1'"));
+        bank().exec(QStringLiteral("create trigger refuse before update of bs on sbsti "
+                                   "begin select raise(abort, '题库被锁定'); end"));
+        Shown shown;
+        bool resultEnded = false;
+        MessageBox::answerNext(int(HandInBox::HandInPaper));
+        MessageBox::answerNext(int(HandInBox::HandInPaper));
+        MessageBox::answerNext(int(HandInBox::HandInPaper));
+        MessageBox::answerNext([&](QDialog* d) {
+            auto* result = qobject_cast<ExamResult*>(d);
+            if (!result)
+                return int(QDialog::Rejected);
+            ++shown.count;
+            result->show();
+            QTest::mouseClick(result->RzBitBtn3, Qt::LeftButton);   // 否
+            resultEnded = !result->isVisible();
+            return result->result();
+        });
+        window()->hide();
+        HandIn::confirm(*window());
+        QCOMPARE(shown.count, 1);
+        QVERIFY(resultEnded);
+        QVERIFY(std::any_of(MessageBox::shown().cbegin(), MessageBox::shown().cend(),
+                            [](const QString& s) { return s.contains(QStringLiteral("题库被锁定")); }));
+        QVERIFY(!m_room->isVisible());
+        QCOMPARE(count(QStringLiteral("select count(*) from ksjl")), 1);
+    }
 };
 
 ORVANTA_TEST_MAIN(TestExamResult)
