@@ -3,6 +3,7 @@
 // question transfer. The designed time is the transfer's 1 s timer and 2 s
 // run plus a bare start of qm (start to its window mapped). Prints medians
 // and last "ratio: X.XX" (measured over designed).
+#include "BenchCommon.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "exam/ExamAdmission.h"
@@ -31,66 +32,28 @@ namespace {
 constexpr int kRuns = 5;
 const QString kPaper = QStringLiteral("模拟考试 3");
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-QString stage() { return QStringLiteral(ORVANTA_STAGE_DIR); }
+using bench::bareRun;
+using bench::median;
 
 // A private installation folder: the staged bank, settings and pictures, every question linked.
 QString prepare(const QString& dir)
 {
-    QDir().mkpath(dir + "/data");
-    QFile::copy(stage() + "/data/qmzt.db", dir + "/data/qmzt.db");
-    QFile::copy(stage() + "/orvanta.ini", dir + "/orvanta.ini");
-    QDir().mkpath(dir + "/images");
-    for (const QString& f : QDir(stage() + "/images").entryList(QDir::Files))
-        QFile::copy(stage() + "/images/" + f, dir + "/images/" + f);
-    InstallDir::set(dir);
+    bench::prepareInstall(dir, true);
     Connection c;
     c.useBank();
     Query q(c);
     q.setSql(QStringLiteral("select * from sbsti order by id"));
     q.activate();
-    const QString qm = QFileInfo(stage() + "/qmti/qm").canonicalFilePath();
     QString firstOfPaper;
     while (!q.eof()) {
         const QString th = q.fieldText(QStringLiteral("th")).trimmed();
-        const QString folder = dir + "/qmti/Internet" + th;
-        QDir().mkpath(folder);
-        QFile::link(qm, folder + "/qm");
-        QFile::copy(stage() + "/qmti/Internet" + th + "/task.ini", folder + "/task.ini");
+        bench::linkQuestion(dir, th);
         if (firstOfPaper.isEmpty() && q.fieldText(QStringLiteral("gdks")).trimmed() == QLatin1String("3"))
             firstOfPaper = th;
         q.next();
     }
     q.deactivate();
     return firstOfPaper;
-}
-
-// Start of a bare question program to its window mapped, in ms; -1 on failure.
-double bareRun(const QString& program)
-{
-    QProcess process;
-    QElapsedTimer t;
-    double ms = -1;
-    const quintptr window = platform::foreignWindows().firstMappedTopLevel([&] {
-        t.start();
-        platform::startTiedToParent(process, program);
-    }, 10000);
-    if (window)
-        ms = t.nsecsElapsed() / 1e6;
-    QTest::qWait(300);
-    if (window)
-        platform::foreignWindows().requestClose(window);
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
-    return ms;
 }
 
 struct Parts {
@@ -144,13 +107,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (int i = 0; i < kRuns; ++i) {
         const double bare = bareRun(tmp.path() + "/qmti/Internet" + first + "/qm");
-        {
-            Connection c;
-            c.useBank();
-            Query q(c);
-            q.setSql(QStringLiteral("update sbsti set jc=''"));
-            q.execute();
-        }
+        bench::clearJc();
         const double ms = entry();
         if (bare >= 0)
             floor << bare;

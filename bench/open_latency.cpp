@@ -3,6 +3,7 @@
 // (start to its window mapped, which under a server without compositor is the
 // moment it is exposed). Prints medians, the CPU used while waiting, and last
 // "ratio: X.XX" (host over floor).
+#include "BenchCommon.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
 #include "host/QuestionHost.h"
@@ -27,23 +28,13 @@
 namespace {
 constexpr int kRuns = 20;
 constexpr int kWarmUp = 2;
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-QString stage() { return QStringLiteral(ORVANTA_STAGE_DIR); }
+using bench::bareRun;
+using bench::median;
 
 // A private installation folder: the staged bank and settings, two questions.
 QStringList prepare(const QString& dir)
 {
-    QDir().mkpath(dir + "/data");
-    QFile::copy(stage() + "/data/qmzt.db", dir + "/data/qmzt.db");
-    QFile::copy(stage() + "/orvanta.ini", dir + "/orvanta.ini");
-    InstallDir::set(dir);
+    bench::prepareInstall(dir, false);
     Connection c;
     c.useBank();
     Query q(c);
@@ -55,12 +46,8 @@ QStringList prepare(const QString& dir)
         q.next();
     }
     q.deactivate();
-    const QString qm = QFileInfo(stage() + "/qmti/qm").canonicalFilePath();
     for (const QString& th : ths) {
-        const QString folder = dir + "/qmti/Internet" + th;
-        QDir().mkpath(folder);
-        QFile::link(qm, folder + "/qm");
-        QFile::copy(stage() + "/qmti/Internet" + th + "/task.ini", folder + "/task.ini");
+        bench::linkQuestion(dir, th);
         q.setSql(QStringLiteral("select * from sbsti where th=?"), {th});
         q.activate();
         q.edit();
@@ -70,29 +57,6 @@ QStringList prepare(const QString& dir)
         q.deactivate();
     }
     return ths;
-}
-
-// Start of a bare question program to its window mapped, in ms; -1 on failure.
-double bareRun(const QString& program)
-{
-    QProcess process;
-    QElapsedTimer t;
-    double ms = -1;
-    const quintptr window = platform::foreignWindows().firstMappedTopLevel([&] {
-        t.start();
-        platform::startTiedToParent(process, program);
-    }, 10000);
-    if (window)
-        ms = t.nsecsElapsed() / 1e6;
-    // Let it register and settle, then close it as the host would.
-    QTest::qWait(300);
-    if (window)
-        platform::foreignWindows().requestClose(window);
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
-    return ms;
 }
 }  // namespace
 
@@ -126,13 +90,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kRuns + kWarmUp; ++i) {
         const QString th = ths[i % 2];
         const double bare = bareRun(tmp.path() + "/qmti/Internet" + ths[(i + 1) % 2] + "/qm");
-        {
-            Connection c;
-            c.useBank();
-            Query q(c);
-            q.setSql(QStringLiteral("update sbsti set jc='' where th=?"), {ths[(i + 1) % 2]});
-            q.execute();
-        }
+        bench::clearJc(ths[(i + 1) % 2]);
         if (!host.openQuestionProgram(th.toInt())) {
             ++failures;
             continue;

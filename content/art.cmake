@@ -12,7 +12,7 @@ set(ORV_ART_IMAGES
   sbsjx_bg.png sbsjx_side.png sbsjx_strip.png
   sbs_side.jpg sbs_title.jpg sbs_strip.jpg sbs_padtitle.jpg sbs_padclose.png wait.jpg
   xxjh_head.jpg kszn_head.jpg kszn_side.jpg wlkt_head.jpg orvanta.png
-  mnks_head.jpg mnks_strip.jpg mnks_logo.jpg mnks1.jpg mnks2.jpg mnks_wait.jpg)
+  mnks_head.jpg mnks_strip.jpg mnks_logo.jpg mnks1.jpg mnks2.jpg mnks_wait.jpg mnksksxx.jpg mnksczts.jpg)
 foreach(stem 学习计划 网络课堂 手把手教学 模拟考场 考试指南 在线升级)
   list(APPEND ORV_ART_IMAGES ${stem}.png ${stem}1.png ${stem}2.png)
 endforeach()

@@ -1318,6 +1318,80 @@ QImage drawExamineeCard()
     return img;
 }
 
+// The examinee card of the exam room (322 x 239). The form draws the values
+// of the last two lines and its button "返回" at (118, 201) over it.
+QImage drawExamineeInfo()
+{
+    QImage img = canvas(322, 239);
+    QPainter p(&img);
+    prepare(p);
+    blueGround(p, img.rect(), QColor(246, 250, 255), QColor(222, 235, 251));
+    p.setPen(QPen(QColor(60, 100, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 321, 238));
+    const QRectF band(1, 1, 320, 30);
+    blueGround(p, band, QColor(30, 98, 188), QColor(14, 60, 130));
+    p.fillRect(QRectF(1, 31, 320, 2), kWarm);
+    drawLogo(p, QPointF(18, 16), 20, kWhite, kWarm);
+    liftedText(p, QRectF(34, 1, 280, 30), QStringLiteral("考 生 信 息"), cjk(16, true), kWhite,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    // photo silhouette
+    const QRectF photo(14, 44, 70, 88);
+    p.fillRect(photo, QColor(204, 216, 234));
+    p.setPen(QPen(QColor(120, 150, 190), 1));
+    p.drawRect(photo);
+    p.fillPath(circle(QPointF(49, 76), 16), QColor(150, 170, 200));
+    p.fillPath(rounded(QRectF(25, 97, 48, 35), 16), QColor(150, 170, 200));
+    // the lines; the last two values come from the form
+    const QFont f = cjk(13, true);
+    const auto line = [&](qreal y, const QString& label, const QString& value) {
+        text(p, QRectF(90, y - 3, 72, 20), label, f, kInk, Qt::AlignRight | Qt::AlignVCenter);
+        if (!value.isEmpty())
+            text(p, QRectF(165, y - 3, 150, 20), value, f, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+        p.fillRect(QRectF(164, y + 15, 150, 1), QColor(190, 208, 232));
+    };
+    line(48, QStringLiteral("姓名："), QStringLiteral("考生甲"));
+    line(68, QStringLiteral("座位号："), QStringLiteral("01"));
+    line(88, QStringLiteral("场次："), QStringLiteral("01"));
+    line(108, QStringLiteral("档案号："), QString());
+    line(128, QStringLiteral("身份证号："), QString());
+    text(p, QRectF(10, 158, 302, 36), QStringLiteral("请核对以上信息，确认无误后返回继续答题。"), cjk(12), kBlue);
+    return img;
+}
+
+// The operation tips of the exam room (361 x 351); the form's "确 定" stands at (143, 316).
+QImage drawOperationTips()
+{
+    QImage img = canvas(361, 351);
+    QPainter p(&img);
+    prepare(p);
+    blueGround(p, img.rect(), QColor(250, 252, 255), QColor(226, 238, 252));
+    text(p, QRectF(0, 6, 361, 28), QStringLiteral("考试操作提示"), cjk(17, true), QColor(200, 30, 30));
+    p.fillRect(QRectF(150, 35, 60, 3), kWarm);
+    const QStringList tips = {
+        QStringLiteral("答题窗口可按住标题栏拖动，也可点标题栏右侧的按钮最小化到标题栏，再点一次或双击标题栏还原。"),
+        QStringLiteral("点“下一题”“上一题”依次切换题目，点“选题”打开选题板直接跳到某一题。"),
+        QStringLiteral("选题板中红色为已标识的题，绿色为已访问的题，白色为没访问的题；没把握的题可点“标识本题”。"),
+        QStringLiteral("题目做乱了，点“重做本题”重新打开本题从头再做。"),
+        QStringLiteral("需要输入中文时，点窗口右下角的“输入法”，从菜单中选择输入法。"),
+        QStringLiteral("窗口底部的状态栏显示剩余的考试时间（分钟），时间到将自动交卷。"),
+    };
+    qreal y = 46;
+    const QFont body = cjk(12);
+    for (int i = 0; i < tips.size(); ++i) {
+        p.fillPath(circle(QPointF(22, y + 9), 9), kBlue);
+        text(p, QRectF(13, y, 18, 18), QString::number(i + 1), cjk(11, true), kWhite);
+        const QRectF r(38, y, 310, 60);
+        p.setFont(body);
+        p.setPen(kInk);
+        const QRectF used = p.boundingRect(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tips.at(i));
+        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tips.at(i));
+        y += std::max<qreal>(used.height(), 18) + 8;
+    }
+    p.fillRect(QRectF(12, 304, 337, 1), QColor(190, 208, 232));
+    return img;
+}
+
 // A look at every picture at once: drawart OUTDIR --sheet SHEET.png
 void contactSheet(const QString& sheetPath)
 {
@@ -1422,6 +1496,8 @@ int main(int argc, char** argv)
     save(drawExamLogo(), QStringLiteral("mnks_logo.jpg"));
     save(drawAdmission(), QStringLiteral("mnks1.jpg"));
     save(drawExamineeCard(), QStringLiteral("mnks2.jpg"));
+    save(drawExamineeInfo(), QStringLiteral("mnksksxx.jpg"));
+    save(drawOperationTips(), QStringLiteral("mnksczts.jpg"));
 
 
     return gFailures == 0 ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "exam/ExamLook.h"
 #include "exam/ExamPaper.h"
 #include "exam/ExamQuestionWindow.h"
+#include "exam/ExamineeInfo.h"
 #include "host/QuestionHost.h"
 #include "ui/Errors.h"
 #include "ui/Pictures.h"
@@ -30,7 +31,11 @@ ExamRoom::ExamRoom(const QString& paperLine, QWidget* parent) : FullScreenForm(p
     m_host = new QuestionHost(Panel2, m_connection, this);
 }
 
-ExamRoom::~ExamRoom() = default;
+ExamRoom::~ExamRoom()
+{
+    // The examinee card lives on after the exam.
+    ExamineeInfo::release(this);
+}
 
 QPoint ExamRoom::panelPosition(const QRect& screen) { return {screen.width() / 2 - 395, screen.height() / 2 - 303}; }
 
@@ -53,6 +58,7 @@ void ExamRoom::build()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, w, h);
+    ExamLook::fill(Panel1, palette().color(QPalette::Window));   // the program beneath is covered
     Panel1->hide();
     Panel3 = new QFrame(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -61,7 +67,9 @@ void ExamRoom::build()
     ExamLook::fill(Panel3, palette().color(QPalette::Window));
     Label1 = new QLabel(kLegend, Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(32, 180, 233, 57);
+    // Four lines of this face need more than the 57 pixels of the design's face.
+    Label1->setGeometry(32, 180, 233, 74);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(ExamLook::song(13));
     Label1->setStyleSheet(QStringLiteral("color:#008000;background:transparent;"));
     BitBtn1 = new QPushButton(QStringLiteral("关闭选题"), Panel3);
@@ -159,14 +167,13 @@ void ExamRoom::showEvent(QShowEvent* event)
 void ExamRoom::closePad()
 {
     Panel1->hide();
-    if (m_questionWindow) {
-        m_questionWindow->show();
-        m_questionWindow->raise();
-    }
+    if (m_questionWindow)
+        m_questionWindow->bringToFront();
 }
 
 void ExamRoom::closeRoom()
 {
+    ExamineeInfo::release(this);
     m_host->closeQuestionProgram();
     m_query.deactivate();
     m_connection.close();

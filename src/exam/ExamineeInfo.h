@@ -1,9 +1,37 @@
 #pragma once
-#include <QDialog>
+#include "ui/BuiltOnShow.h"
 
-// The examinee information form of the exam room.
-class ExamineeInfo : public QDialog {
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+// The examinee information form (design form Tmnksksxx): a borderless card
+// with the candidate's fixed details, shown (not modally) over the exam room
+// at the question window's place. Made once at start; "返回" hides it.
+class ExamineeInfo : public LazyDialog {
     Q_OBJECT
 public:
-    explicit ExamineeInfo(QWidget* parent = nullptr) : QDialog(parent) { setObjectName(QStringLiteral("ExamineeInfo")); }
+    explicit ExamineeInfo(QWidget* parent = nullptr);
+    ~ExamineeInfo() override;
+
+    static ExamineeInfo* instance();
+    // Shows the card over room with its top-left corner at the global point
+    // at; the card is then part of the room, whose modal run must not block it.
+    static void showOver(QWidget* room, const QPoint& at);
+    // The room is going: the card goes back to where it was made.
+    static void release(QWidget* room);
+
+    static constexpr QSize kClientSize{322, 239};
+
+    QLabel* Image1 = nullptr;        // the card
+    QLabel* Label1 = nullptr;        // 档案号 value
+    QLabel* Label2 = nullptr;        // 身份证号 value
+    QPushButton* BitBtn1 = nullptr;  // 返回
+
+protected:
+    void build() override;
+
+private:
+    QPointer<QWidget> m_home;   // the parent it was made with
 };

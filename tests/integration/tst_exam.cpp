@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "common/TestInstall.h"
+#include "common/ScreenPixels.h"
 #include "common/TestMain.h"
 #include "common/WebViewScript.h"
 #include "exam/ExamAdmission.h"
@@ -68,24 +69,7 @@ public:
     }
 };
 
-// Share of the pixels of a screen area that differ from what the widget draws.
-double mismatch(QWidget* widget)
-{
-    const qreal dpr = widget->devicePixelRatioF();
-    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect area(widget->mapToGlobal(QPoint(0, 0)) * dpr, own.size());
-    const QImage screen = widget->screen()->grabWindow(0).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != own.size())
-        return 1.0;
-    qint64 differ = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x) {
-            const QColor a = own.pixelColor(x, y), b = screen.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48)
-                ++differ;
-        }
-    return double(differ) / (own.width() * own.height());
-}
+double mismatch(QWidget* widget) { return screenMismatch(widget); }
 }  // namespace
 
 class TestExam : public QObject {
