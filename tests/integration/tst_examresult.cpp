@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
+#include "exam/ExamAdmission.h"
 #include "exam/ExamCatalogue.h"
 #include "exam/ExamHistory.h"
 #include "exam/ExamHistoryView.h"
@@ -14,12 +15,16 @@
 #include "exam/ExamRoom.h"
 #include "exam/HandIn.h"
 #include "exam/HandInBox.h"
+#include "exam/QuestionTransfer.h"
 #include "exam/ScoreChart.h"
 #include "host/QuestionHost.h"
+#include "platform/ForeignWindows.h"
+#include "platform/IniFile.h"
 #include "platform/InputMethods.h"
 #include "platform/NetworkState.h"
 #include "practice/ChapterBrowser.h"
 #include "ui/MessageBox.h"
+#include "ui/ImageArea.h"
 #include "ui/QuestionPad.h"
 
 #include <QAbstractButton>
@@ -27,6 +32,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -161,6 +167,59 @@ class TestExamResult : public QObject {
         window()->hide();
         window()->stopClock();
         HandIn::timeUp(*window());
+    }
+    // Types an address into the simulated browser of the embedded program and goes there.
+    static void visit(ExamRoom* room, const QString& address)
+    {
+        // The address field of the simulated browser, from the host panel's corner.
+        const QPoint field = room->Panel2->mapToGlobal(QPoint(400, 127));
+        const auto xdotool = [](const QStringList& args) { QProcess::execute(QStringLiteral("xdotool"), args); };
+        xdotool({QStringLiteral("mousemove"), QString::number(field.x()), QString::number(field.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), address});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    // In the exam room: 101 and 204 answered, 306 opened, then handed in and 是.
+    void sitTheExam(ExamRoom* room, Shown& shown)
+    {
+        room->show();
+        QVERIFY(QTest::qWaitForWindowExposed(room));
+        ExamQuestionWindow* w = room->questionWindow();
+        const auto ks = [this](const char* th) { return bank().value(QStringLiteral("select ks from sbsti where th=?"), {QString::fromLatin1(th)}); };
+        const auto embedded = [room] {
+            return room->host()->running()
+                && platform::foreignWindows().info(room->host()->programWindow).viewable;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(embedded(), 15000);
+        QCOMPARE(room->host()->currentTh, 101);
+        visit(room, QStringLiteral("www.edu.cn"));
+        QTRY_COMPARE_WITH_TIMEOUT(ks("101"), QStringLiteral("1"), 15000);
+
+        QTRY_VERIFY(w->BitBtn2->isEnabled());
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);   // 下一题
+        QCOMPARE(room->host()->currentTh, 204);
+        QTRY_VERIFY_WITH_TIMEOUT(embedded(), 15000);
+        visit(room, QStringLiteral("www.people.com.cn"));
+        QTRY_COMPARE_WITH_TIMEOUT(ks("204"), QStringLiteral("1"), 15000);
+
+        QTRY_VERIFY(w->BitBtn2->isEnabled());
+        QTest::mouseClick(w->BitBtn2, Qt::LeftButton);   // 下一题: opened and left unsolved
+        QCOMPARE(room->host()->currentTh, 306);
+        QCOMPARE(ks("306"), QString());
+
+        // 结束考试, 交  卷 three times, then 是 in the result.
+        for (int i = 0; i < 3; ++i)
+            MessageBox::answerNext([](QDialog* d) {
+                auto* box = qobject_cast<HandInBox*>(d);
+                if (!box)
+                    return int(QDialog::Rejected);
+                press(box, box->BitBtn1);
+                return box->result();
+            });
+        answerResult(shown, true, QStringLiteral("wholeExam"));
+        QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
+        QVERIFY(!room->isVisible());
     }
     static int countOf(const QList<QuestionPad::State>& pad, QuestionPad::State state)
     {
@@ -563,6 +622,71 @@ private slots:
                             [](const QString& s) { return s.contains(QStringLiteral("题库被锁定")); }));
         QVERIFY(!m_room->isVisible());
         QCOMPARE(count(QStringLiteral("select count(*) from ksjl")), 1);
+    }
+
+    // A whole exam from the main window with the real question programs:
+    // two questions answered right in the simulated browser, a third opened
+    // and left, handed in through the three boxes; 是 leads to the practice
+    // of exactly the question opened and not solved.
+    void wholeExam()
+    {
+        // Paper 1 is 101, 204, 306, 502; the second asks for a visit too, so
+        // that both are answered by typing an address.
+        const QStringList paper{QStringLiteral("101"), QStringLiteral("204"), QStringLiteral("306"), QStringLiteral("502")};
+        IniFile task(bank().path() + QStringLiteral("qmti/Internet204/task.ini"));
+        task.writeString(QStringLiteral("Task"), QStringLiteral("Kind"), QStringLiteral("browser.visit"));
+        task.writeString(QStringLiteral("Task"), QStringLiteral("Address"), QStringLiteral("http://www.people.com.cn"));
+        main()->moduleButton(5);
+        QCOMPARE(Forms::mnks->selectedLine(), kFixed1);
+
+        Shown shown;
+        bool inRoom = false;
+        auto answer = std::make_shared<MessageBox::Answer>();
+        *answer = [this, answer, &shown, &inRoom, paper](QDialog* d) {
+            if (auto* admission = qobject_cast<ExamAdmission*>(d)) {
+                MessageBox::answerNext(*answer);
+                admission->show();
+                QTest::mouseClick(admission->Label1, Qt::LeftButton);   // the sample identity number
+                return admission->result();
+            }
+            if (qobject_cast<QuestionTransfer*>(d)) {
+                MessageBox::answerNext(*answer);
+                return d->exec();
+            }
+            auto* room = qobject_cast<ExamRoom*>(d);
+            if (!room)
+                return int(QDialog::Rejected);
+            inRoom = true;
+            sitTheExam(room, shown);
+            if (room->isVisible())
+                room->closeRoom();   // a failed step above leaves no exam behind
+            return room->result();
+        };
+        MessageBox::answerNext(*answer);
+        QTest::mouseClick(Forms::mnks->BitBtn1, Qt::LeftButton);   // 开始考试
+        *answer = {};
+        QVERIFY(inRoom);
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.line, QStringLiteral("蓝色-正确(2)题,红色-错误(38)题,得分：5分."));
+        QCOMPARE(shown.pad, (QList<QuestionPad::State>{QuestionPad::State::Done, QuestionPad::State::Done,
+                                                         QuestionPad::State::Current, QuestionPad::State::Open}));
+        // The exam is over: no program runs, no exam form is left on the screen.
+        QCOMPARE(count(QStringLiteral("select count(*) from sbsti where jc<>''")), 0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible() || !qobject_cast<FullScreenForm*>(w), qPrintable(w->objectName()));
+        // Wrong-question practice holds the question opened and not solved, nothing else.
+        QCOMPARE(main()->mode, ModuleHost::PracticeMode::WrongQuestions);
+        ChapterBrowser* browser = main()->chapterBrowser;
+        QVERIFY(browser && browser->isVisible());
+        QCOMPARE(browser->chapterList->count(), 1);
+        QCOMPARE(browser->chapterList->item(0)->text(), QStringLiteral("错题练习"));
+        QCOMPARE(browser->questionList->topLevelItemCount(), 1);
+        QCOMPARE(browser->questionList->topLevelItem(0)->text(0), paper.at(2));
+        QCOMPARE(bank().column(QStringLiteral("select sjmc || '|' || tms || '|' || zqs || '|' || printf('%g', df) || '|' || jg from ksjl")),
+                 QStringList{QStringLiteral("模拟考试 1|4|2|5|101:R,204:R,306:W,502:N")});
     }
 };
 
