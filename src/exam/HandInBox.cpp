@@ -13,7 +13,7 @@
 #include <QWindow>
 
 namespace {
-struct BoxSpec {
+struct BoxPlan {
     const char* name;
     QString caption;
     QSize client;
@@ -25,7 +25,7 @@ struct BoxSpec {
 
 const QString kQuestion = QStringLiteral("您确定是否要交卷?");
 
-BoxSpec spec(HandInBox::Step step)
+BoxPlan planOf(HandInBox::Step step)
 {
     switch (step) {
     case HandInBox::Step::First:
@@ -59,7 +59,7 @@ QPushButton* boxButton(QWidget* parent, const char* name, const QString& text, c
 HandInBox::HandInBox(Step step, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_step(step)
 {
-    const BoxSpec s = spec(step);
+    const BoxPlan s = planOf(step);
     setObjectName(QString::fromLatin1(s.name));
     setWindowTitle(s.caption);
     setModal(true);
