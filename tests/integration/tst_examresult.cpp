@@ -685,6 +685,7 @@ private slots:
         QCOMPARE(browser->chapterList->item(0)->text(), QStringLiteral("错题练习"));
         QCOMPARE(browser->questionList->topLevelItemCount(), 1);
         QCOMPARE(browser->questionList->topLevelItem(0)->text(0), paper.at(2));
+        screenshot(QStringLiteral("wrongQuestions"));
         QCOMPARE(bank().column(QStringLiteral("select sjmc || '|' || tms || '|' || zqs || '|' || printf('%g', df) || '|' || jg from ksjl")),
                  QStringList{QStringLiteral("模拟考试 1|4|2|5|101:R,204:R,306:W,502:N")});
     }
