@@ -31,3 +31,10 @@ CREATE TABLE ksrq (ksrq TEXT);             -- the confirmed exam date, yyyy-mm-d
 CREATE TABLE srf (srf TEXT);
 CREATE TABLE jl  (jl INTEGER, jl1 INTEGER);
 CREATE TABLE jl1 (jl INTEGER, jl1 INTEGER);
+
+-- Exam history: one row per finished mock exam (handed in or ended by the
+-- clock). kssj date and time (ISO), sjmc the paper's catalogue line, tms its
+-- questions, zqs solved, df score, ysfz minutes used, sjwt "1" when the clock
+-- ended it, jg every question of the paper in order as th:R (solved),
+-- th:W (opened, not solved) or th:N (never opened), comma-separated.
+CREATE TABLE ksjl (id INTEGER PRIMARY KEY, kssj TEXT, sjmc TEXT, tms INTEGER, zqs INTEGER, df REAL, ysfz INTEGER, sjwt TEXT, jg TEXT);

@@ -13,7 +13,6 @@
 #include "content/FlashPrompt.h"
 #include "content/StudyPlan.h"
 #include "exam/ExamCatalogue.h"
-#include "exam/ExamResult.h"
 #include "exam/ExamineeInfo.h"
 #include "exam/OperationTips.h"
 #include "ui/NoticeBox.h"
@@ -36,7 +35,6 @@ void Forms::createAll()
     bbts = new LatestVersionBox(main);
     banben = new VersionDialog(main);
     jcwl = new CheckNetworkBox(main);
-    mnksts4 = new ExamResult(main);
     mnksczts = new OperationTips(main);
     tzts = new FlashPrompt(main);
 }
@@ -51,5 +49,5 @@ void Forms::destroyAll()
     delete main;  // owns the dialogs and the placed module forms
     main = nullptr; jsct = nullptr; tcrj = nullptr; xxjh = nullptr; szsj = nullptr; wlkt = nullptr;
     xzlxt = nullptr; tits = nullptr; mnks = nullptr; mnksksxx = nullptr; kszn = nullptr; bbts = nullptr;
-    banben = nullptr; jcwl = nullptr; mnksts4 = nullptr; mnksczts = nullptr; tzts = nullptr;
+    banben = nullptr; jcwl = nullptr; mnksczts = nullptr; tzts = nullptr;
 }

@@ -15,7 +15,6 @@ class ExamGuide;
 class LatestVersionBox;
 class VersionDialog;
 class CheckNetworkBox;
-class ExamResult;
 class OperationTips;
 class FlashPrompt;
 
@@ -34,7 +33,6 @@ inline ExamGuide* kszn = nullptr;
 inline LatestVersionBox* bbts = nullptr;
 inline VersionDialog* banben = nullptr;
 inline CheckNetworkBox* jcwl = nullptr;
-inline ExamResult* mnksts4 = nullptr;
 inline OperationTips* mnksczts = nullptr;
 inline FlashPrompt* tzts = nullptr;
 

@@ -215,6 +215,18 @@ void MainWindow::guidedPractice()
 {
     if (refuseWhileQuestionOpen())
         return;
+    showChapterBrowser(PracticeMode::Chapters);
+}
+
+void MainWindow::wrongQuestionPractice()
+{
+    if (chapterBrowser && chapterBrowser->isVisible())
+        chapterBrowser->close();
+    showChapterBrowser(PracticeMode::WrongQuestions);
+}
+
+void MainWindow::showChapterBrowser(PracticeMode practice)
+{
     selectedButton = 3;
     for (const ButtonSpec& b : kButtons)
         Pictures::show(button(b.n), triple(b.n).normal());
@@ -223,7 +235,7 @@ void MainWindow::guidedPractice()
     // The browser of an earlier press stays beneath, unreferenced.
     auto* browser = new ChapterBrowser();
     chapterBrowser = browser;
-    mode = PracticeMode::Chapters;
+    mode = practice;
     Pictures::show(browser->titlePicture, QStringLiteral("shoubashou.jpg"));
     showModule(browser);
 }

@@ -38,6 +38,7 @@ public:
     // The button actions.
     void moduleButton(int n);        // 1, 2, 5, 7
     void guidedPractice();           // 3: a fresh chapter browser in chapter mode
+    void wrongQuestionPractice();    // after a mock exam: a fresh browser of its wrong questions
     void updateButton();             // 在线升级
     // The version dialog over this window; the update button normal again after it.
     void showVersionDialog();
@@ -53,6 +54,7 @@ public:
     PracticeMode practiceMode() const override { return mode; }
     void setPracticeMode(PracticeMode m) override { mode = m; }
     void openGuidedPractice() override { guidedPractice(); }
+    void openWrongQuestionPractice() override { wrongQuestionPractice(); }
     QPoint windowOrigin() const override { return pos(); }
 
     ImageArea* button(int n) const;  // 1, 2, 3, 5, 7, 8
@@ -67,6 +69,7 @@ protected:
 
 private:
     void firstShow();
+    void showChapterBrowser(PracticeMode practice);
     bool closeFollowsAltF4() const;
     void startupPass();
     void buildControls();

@@ -1,6 +1,7 @@
 #include "exam/ExamCatalogue.h"
 
 #include "exam/ExamAdmission.h"
+#include "exam/ExamHistoryView.h"
 #include "exam/ExamLook.h"
 #include "ui/ContentPage.h"
 #include "ui/Errors.h"
@@ -76,6 +77,13 @@ void ExamCatalogue::build()
     BitBtn1->setFont(ExamLook::sans(14, true));
     BitBtn1->setCursor(Qt::PointingHandCursor);
     connect(BitBtn1, &QPushButton::clicked, this, &ExamCatalogue::startExam);
+    historyButton = new QPushButton(QStringLiteral("成绩记录"), Panel1);
+    historyButton->setObjectName(QStringLiteral("historyButton"));
+    historyButton->setAccessibleName(QStringLiteral("成绩记录"));
+    historyButton->setGeometry(470, 10, 100, 35);
+    historyButton->setFont(ExamLook::sans(14, true));
+    historyButton->setCursor(Qt::PointingHandCursor);
+    connect(historyButton, &QPushButton::clicked, this, &ExamCatalogue::showHistory);
 
     Errors::reported([this] {
         Pictures::show(Image1, QStringLiteral("mnks_head.jpg"));
@@ -181,4 +189,11 @@ void ExamCatalogue::startExam()
     // Each start has forms of its own; they go when the exam is over.
     std::unique_ptr<ExamAdmission> admission(new ExamAdmission(selectedLine(), window()));
     MessageBox::exec(admission.get());
+}
+
+void ExamCatalogue::showHistory()
+{
+    ExamHistoryView view(window());
+    view.load();
+    MessageBox::exec(&view);
 }

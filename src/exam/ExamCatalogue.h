@@ -21,6 +21,7 @@ public:
     QString selectedLine() const;   // the selected catalogue line, as listed
     void showDescription();         // double click, and after loading
     void startExam();               // 开始考试
+    void showHistory();             // 成绩记录
 
     QLabel* Image1 = nullptr;            // header picture 模拟考试
     QListWidget* ListBox1 = nullptr;     // catalogue lines in id order
@@ -29,6 +30,7 @@ public:
     HtmlView* WebBrowser1 = nullptr;     // created when the form is first shown
     QWidget* Panel1 = nullptr;           // sky-blue bar under the page
     QPushButton* BitBtn1 = nullptr;      // 开始考试
+    QPushButton* historyButton = nullptr;   // 成绩记录: the learner's past results
 
 protected:
     void build() override;

@@ -27,6 +27,9 @@ public:
     virtual PracticeMode practiceMode() const = 0;
     virtual void setPracticeMode(PracticeMode mode) = 0;
     virtual void openGuidedPractice() = 0;              // as 手把手教学 does
+    // After a mock exam: a browser that is shown is closed, and a fresh one
+    // lists the exam's wrong questions (xs = 4).
+    virtual void openWrongQuestionPractice() = 0;
     virtual QPoint windowOrigin() const = 0;            // the main window's top-left on the screen
 
 protected:

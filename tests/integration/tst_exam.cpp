@@ -10,7 +10,9 @@
 #include "exam/ExamAdmission.h"
 #include "exam/ExamCatalogue.h"
 #include "exam/ExamQuestionWindow.h"
+#include "exam/ExamResult.h"
 #include "exam/ExamRoom.h"
+#include "exam/HandInBox.h"
 #include "exam/QuestionTransfer.h"
 #include "host/QuestionHost.h"
 #include "platform/ForeignWindows.h"
@@ -106,6 +108,18 @@ class TestExam : public QObject {
         return runScript(catalogue()->WebBrowser1,
                          QStringLiteral("Array.from(document.querySelectorAll('p[id]')).map(function(e){return e.id;}).join(',')"))
             .toString();
+    }
+    // 结束考试, 交  卷 in the three confirmations and 否 in the result.
+    void handIn(ExamRoom* room)
+    {
+        for (int i = 0; i < 3; ++i)
+            MessageBox::answerNext(int(HandInBox::HandInPaper));
+        MessageBox::answerNext([](QDialog* d) {
+            if (auto* result = qobject_cast<ExamResult*>(d))
+                result->RzBitBtn3->click();
+            return d->result();
+        });
+        QTest::mouseClick(room->questionWindow()->BitBtn6, Qt::LeftButton);
     }
     void showCatalogue()
     {
@@ -408,12 +422,12 @@ private slots:
                 QVERIFY(!room->close());
                 QVERIFY(room->isVisible());
             }();
-            // 结束考试 (until the hand-in is in place): confirmed, the room closes.
-            MessageBox::answerNext(int(QMessageBox::Yes));
-            QTest::mouseClick(room->questionWindow()->BitBtn6, Qt::LeftButton);
+            // Handed in and back to the catalogue: the room closes.
+            handIn(room);
             QVERIFY(!room->isVisible());
         });
         QVERIFY(inRoom);
+        QCOMPARE(MessageBox::shown().count(QStringLiteral("Tmnksts4")), 1);
         QVERIFY(catalogue()->isVisible());
         QCOMPARE(bank().value(QStringLiteral("select count(*) from sbsti where jc<>''")), QStringLiteral("0"));
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -480,8 +494,7 @@ private slots:
             QVERIFY(!room->host()->running());
             QVERIFY(room->questionWindow()->isVisible());
             QCOMPARE(room->questionWindow()->caption(), QStringLiteral("第1题"));
-            MessageBox::answerNext(int(QMessageBox::Yes));
-            QTest::mouseClick(room->questionWindow()->BitBtn6, Qt::LeftButton);
+            handIn(room);
         });
         QVERIFY(inRoom);
         QVERIFY(MessageBox::shown().contains(notice));
