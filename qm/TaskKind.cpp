@@ -19,6 +19,7 @@ QMap<QString, TaskKind>& registry()
 #endif
         registerBrowserKinds();
         registerMailKinds();
+        registerDesktopKinds();
     }
     return kinds;
 }

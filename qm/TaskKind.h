@@ -66,3 +66,4 @@ TaskSimulation* createFallback(const TaskDefinition& task, QWidget* parent);
 void registerFixtureKinds();
 void registerBrowserKinds();
 void registerMailKinds();
+void registerDesktopKinds();   // 网络连接 of the simulated computer
