@@ -96,7 +96,7 @@ ComposeDialog::ComposeDialog(MailState& state, const Mail& draft, QWidget* paren
         a->setCheckable(true);
         formats->addAction(a);
     }
-    const bool html = m_state.options.value(QStringLiteral("Format")) != QLatin1String("纯文本");
+    const bool html = m_state.options.value(QStringLiteral("Format")) != QStringLiteral("纯文本");
     (html ? rich : m_plain)->setChecked(true);
     m_stationery = html ? m_state.options.value(QStringLiteral("Stationery")) : QString();
 
@@ -379,7 +379,7 @@ MailClient::MailClient(MailState& state, QWidget* parent) : QMainWindow(parent),
     auto* orderGroup = new QActionGroup(this);
     for (const auto& [name, text] : QList<std::pair<const char*, QString>>{{"SortAscending", QStringLiteral("升序")},
                                                                            {"SortDescending", QStringLiteral("降序")}}) {
-        QAction* a = named(sort->addAction(QStringLiteral("%1(&%2)").arg(text, text == QLatin1String("升序") ? "A" : "D")), name);
+        QAction* a = named(sort->addAction(QStringLiteral("%1(&%2)").arg(text, text == QStringLiteral("升序") ? "A" : "D")), name);
         a->setCheckable(true);
         a->setChecked(m_state.options.value(QStringLiteral("SortOrder")) == text);
         orderGroup->addAction(a);
@@ -447,7 +447,7 @@ MailClient::MailClient(MailState& state, QWidget* parent) : QMainWindow(parent),
         const QString column = QStringList{QStringLiteral("发件人"), QStringLiteral("主题"), QStringLiteral("接收时间")}.value(section);
         if (m_state.options.value(QStringLiteral("SortColumn")) == column)
             m_state.options[QStringLiteral("SortOrder")] =
-                m_state.options.value(QStringLiteral("SortOrder")) == QLatin1String("升序") ? QStringLiteral("降序") : QStringLiteral("升序");
+                m_state.options.value(QStringLiteral("SortOrder")) == QStringLiteral("升序") ? QStringLiteral("降序") : QStringLiteral("升序");
         setOption(QStringLiteral("SortColumn"), column);
     });
     m_messages->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -456,7 +456,7 @@ MailClient::MailClient(MailState& state, QWidget* parent) : QMainWindow(parent),
     m_messages->addActions({reply, replyAll, forward, sep, markRead, markUnread, flag, moveTo, copyTo, del, block, addSender});
     connect(m_messages, &QTreeWidget::currentItemChanged, this, &MailClient::showMessage);
     connect(m_messages, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (!inNewsGroup() && m_state.folderNames.value(m_folder) == QLatin1String("草稿")) {
+        if (!inNewsGroup() && m_state.folderNames.value(m_folder) == QStringLiteral("草稿")) {
             openDraft();
             return;
         }
@@ -519,7 +519,7 @@ void MailClient::fillFolders()
         for (const Mail& m : m_state.box(f))
             unread += m.read ? 0 : 1;
         auto* item = new QListWidgetItem(dir, f);
-        if (unread && f == QLatin1String("收件箱")) {
+        if (unread && f == QStringLiteral("收件箱")) {
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
@@ -554,20 +554,20 @@ void MailClient::showFolder(int index)
         m_folders->setCurrentRow(index);
     }
     const QString name = m_folders->item(index) ? m_folders->item(index)->text() : QString();
-    const bool outgoing = !inNewsGroup() && (name == QLatin1String("发件箱") || name == QLatin1String("已发送邮件") || name == QLatin1String("草稿"));
+    const bool outgoing = !inNewsGroup() && (name == QStringLiteral("发件箱") || name == QStringLiteral("已发送邮件") || name == QStringLiteral("草稿"));
     m_messages->headerItem()->setText(0, outgoing ? QStringLiteral("收件人") : QStringLiteral("发件人"));
     const QString sortColumn = m_state.options.value(QStringLiteral("SortColumn"));
-    const bool descending = m_state.options.value(QStringLiteral("SortOrder")) == QLatin1String("降序");
-    const bool hideRead = m_state.options.value(QStringLiteral("View")) == QLatin1String("隐藏已读邮件");
+    const bool descending = m_state.options.value(QStringLiteral("SortOrder")) == QStringLiteral("降序");
+    const bool hideRead = m_state.options.value(QStringLiteral("View")) == QStringLiteral("隐藏已读邮件");
     const QList<Mail>& list = currentList();
     QList<int> order;
     for (int i = 0; i < list.size(); ++i)
         if (!hideRead || !list.at(i).read)
             order << i;
     auto key = [&](const Mail& m) {
-        if (sortColumn == QLatin1String("发件人"))
+        if (sortColumn == QStringLiteral("发件人"))
             return outgoing ? m.to : m.from;
-        if (sortColumn == QLatin1String("主题"))
+        if (sortColumn == QStringLiteral("主题"))
             return m.subject;
         return m.time;
     };
@@ -686,7 +686,7 @@ void MailClient::reply()
     }
     // Answering one's own sent mail or draft goes to its recipients, anything else to its sender.
     const QString name = inNewsGroup() ? QString() : m_state.folderNames.value(m_folder);
-    const bool own = name == QLatin1String("发件箱") || name == QLatin1String("已发送邮件") || name == QLatin1String("草稿");
+    const bool own = name == QStringLiteral("发件箱") || name == QStringLiteral("已发送邮件") || name == QStringLiteral("草稿");
     Mail draft;
     draft.to = own ? m->to : m->from;
     draft.subject = QStringLiteral("Re: ") + m->subject;
@@ -766,7 +766,7 @@ void MailClient::deleteMessage()
         return;
     }
     QList<Mail>& list = currentList();
-    if (m_state.folderNames.value(m_folder) == QLatin1String("已删除邮件")) {
+    if (m_state.folderNames.value(m_folder) == QStringLiteral("已删除邮件")) {
         if (!confirm(QStringLiteral("确实要永久删除此邮件吗？"), this))
             return;
         list.removeAt(i);
@@ -790,11 +790,11 @@ void MailClient::sendReceive()
         for (const Properties& r : std::as_const(m_state.rules)) {
             const QString field = r.value(QStringLiteral("Field"));
             const QString text = r.value(QStringLiteral("Text"));
-            const QString value = field == QLatin1String("主题") ? m.subject : field == QLatin1String("收件人") ? m.to : m.from;
+            const QString value = field == QStringLiteral("主题") ? m.subject : field == QStringLiteral("收件人") ? m.to : m.from;
             if (!text.isEmpty() && value.contains(text, Qt::CaseInsensitive)) {
-                if (r.value(QStringLiteral("Action")) == QLatin1String("移动到指定的文件夹") && m_state.folderNames.contains(r.value(QStringLiteral("Target"))))
+                if (r.value(QStringLiteral("Action")) == QStringLiteral("移动到指定的文件夹") && m_state.folderNames.contains(r.value(QStringLiteral("Target"))))
                     target = r.value(QStringLiteral("Target"));
-                else if (r.value(QStringLiteral("Action")) == QLatin1String("删除"))
+                else if (r.value(QStringLiteral("Action")) == QStringLiteral("删除"))
                     target = QStringLiteral("已删除邮件");
             }
         }

@@ -54,9 +54,9 @@ QListWidget* listOf(QWidget* parent, const char* name, const QStringList& items,
 QList<Contact> importable(const QString& format, const QString& path)
 {
     auto c = [](const char* name, const char* email) { return Contact{QString::fromUtf8(name), QLatin1String(email), {}}; };
-    if (format.startsWith(QLatin1String("文本文件")) && path == QLatin1String("我的文档/同学通讯录.csv"))
+    if (format.startsWith(QStringLiteral("文本文件")) && path == QStringLiteral("我的文档/同学通讯录.csv"))
         return {c("孙浩", "sunhao@orvanta.cn"), c("周洁", "zhoujie@orvanta.cn"), c("吴磊", "wulei@xingyun-tech.cn")};
-    if (format.startsWith(QLatin1String("通讯簿")) && path == QLatin1String("我的文档/同事.wab"))
+    if (format.startsWith(QStringLiteral("通讯簿")) && path == QStringLiteral("我的文档/同事.wab"))
         return {c("郑毅", "zhengyi@xingyun-tech.cn"), c("何芳", "hefang@xingyun-tech.cn")};
     return {};
 }
@@ -359,7 +359,7 @@ bool accountWizard(QWidget* parent, Properties& account, bool news)
 
 bool accountProperties(QWidget* parent, Properties& account)
 {
-    const bool news = account.value(QStringLiteral("Kind")) == QLatin1String("新闻");
+    const bool news = account.value(QStringLiteral("Kind")) == QStringLiteral("新闻");
     QDialog d(parent);
     setUp(d, "AccountProperties", account.value(QStringLiteral("Name")) + QStringLiteral(" 属性"), 440, 380);
     auto* v = new QVBoxLayout(&d);
@@ -866,7 +866,7 @@ void options(MailState& state, QWidget* parent)
     html->setObjectName(QStringLiteral("OptHtml"));
     auto* plain = new QRadioButton(QStringLiteral("纯文本(&X)"), fmt);
     plain->setObjectName(QStringLiteral("OptPlain"));
-    (o.value(QStringLiteral("Format")) == QLatin1String("纯文本") ? plain : html)->setChecked(true);
+    (o.value(QStringLiteral("Format")) == QStringLiteral("纯文本") ? plain : html)->setChecked(true);
     fv->addWidget(html);
     fv->addWidget(plain);
     sv->addWidget(fmt);
@@ -930,7 +930,7 @@ void newsgroups(MailState& state, QWidget* parent)
 {
     bool haveServer = false;
     for (const Properties& a : std::as_const(state.accounts))
-        haveServer = haveServer || a.value(QStringLiteral("Kind")) == QLatin1String("新闻");
+        haveServer = haveServer || a.value(QStringLiteral("Kind")) == QStringLiteral("新闻");
     if (!haveServer) {
         MessageBox::information(QStringLiteral("您尚未设置新闻帐户。请在“工具”→“帐户”中添加新闻帐户。"), parent);
         return;
