@@ -20,6 +20,7 @@ QMap<QString, TaskKind>& registry()
         registerBrowserKinds();
         registerMailKinds();
         registerDesktopKinds();
+        registerChatKinds();
     }
     return kinds;
 }

@@ -67,3 +67,4 @@ void registerFixtureKinds();
 void registerBrowserKinds();
 void registerMailKinds();
 void registerDesktopKinds();   // 网络连接 of the simulated computer
+void registerChatKinds();      // the instant-messaging client
