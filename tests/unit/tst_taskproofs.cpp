@@ -163,6 +163,8 @@ private slots:
                                                                  "choose Names 乙", "type Form/Field new"}
                                                   << "" << "|1|大|乙|new|0";
         QTest::newRow("a name twice needs a path") << QStringList{"type Field new"} << "不唯一" << "|0|小||old|0";
+        QTest::newRow("keys to the focused widget") << QStringList{"type Form/Field abc", "key - Backspace"} << ""
+                                                    << "|0|小||ab|0";
         QTest::newRow("shortcut key") << QStringList{"key Form Ctrl+R", "click ActionRefresh"} << "" << "|0|小||old|2";
         QTest::newRow("missing item") << QStringList{"choose Names 丙"} << "没有“丙”" << "|0|小||old|0";
         QTest::newRow("unknown verb") << QStringList{"drag Names"} << "未知的动作" << "|0|小||old|0";
