@@ -548,6 +548,8 @@ void MailClient::showFolder(int index)
 {
     if (index < 0)
         return;
+    // Refilling the same folder after a change keeps the learner's selection.
+    const int keep = index == m_folder ? selectedMessage() : -1;
     m_folder = index;
     if (m_folders->currentRow() != index) {
         const QSignalBlocker block(m_folders);
@@ -594,8 +596,12 @@ void MailClient::showFolder(int index)
                 item->setFont(c, f);
             }
     }
-    if (m_messages->topLevelItemCount() > 0)
-        m_messages->setCurrentItem(m_messages->topLevelItem(0));
+    QTreeWidgetItem* current = m_messages->topLevelItem(0);
+    for (int row = 0; keep >= 0 && row < m_messages->topLevelItemCount(); ++row)
+        if (m_messages->topLevelItem(row)->data(0, Qt::UserRole).toInt() == keep)
+            current = m_messages->topLevelItem(row);
+    if (current)
+        m_messages->setCurrentItem(current);
     showMessage();
     setWindowTitle(name + QStringLiteral(" - 电子邮件"));
 }
