@@ -470,7 +470,8 @@ void NetworkConnections::newConnection()
         return std::make_pair(p, pv);
     };
     enum { Welcome, Kind, Prepare, Method, IspName, Phone, Account, Finish };
-    page(QStringLiteral("欢迎使用新建连接向导"), QStringLiteral("此向导帮助您: 连接到 Internet；连接到专用网络；设置家庭或小型办公室网络。\n\n要继续，请单击“下一步”。"));
+    page(QStringLiteral("欢迎使用新建连接向导"), QStringLiteral("此向导帮助您: 连接到 Internet；连接到专用网络；设置家庭或小型办公室网络。\n\n要继续，请单击“下一步”。"))
+        .second->addStretch(1);
     auto [kindPage, kv] = page(QStringLiteral("网络连接类型"), QStringLiteral("您想做什么?"));
     auto* kindGroup = new QButtonGroup(&w);
     QRadioButton* internet = radio(kindPage, "WizTypeInternet", QStringLiteral("连接到 Internet(&C)"), kindGroup);
@@ -530,7 +531,7 @@ void NetworkConnections::newConnection()
     fv->addStretch(1);
     auto [donePage, dv] = page(QStringLiteral("Internet 连接"), QStringLiteral("一直在线的宽带连接不需要设置，它已经可以使用了。请单击“完成”关闭向导。"));
     (void)donePage;
-    (void)dv;
+    dv->addStretch(1);
     const int alwaysOnPage = pages->count() - 1;
 
     auto* buttons = new QHBoxLayout;
