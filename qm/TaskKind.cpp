@@ -19,6 +19,8 @@ QMap<QString, TaskKind>& registry()
 #endif
         registerBrowserKinds();
         registerMailKinds();
+        registerDesktopKinds();
+        registerChatKinds();
     }
     return kinds;
 }

@@ -66,3 +66,5 @@ TaskSimulation* createFallback(const TaskDefinition& task, QWidget* parent);
 void registerFixtureKinds();
 void registerBrowserKinds();
 void registerMailKinds();
+void registerDesktopKinds();   // 网络连接 of the simulated computer
+void registerChatKinds();      // the instant-messaging client

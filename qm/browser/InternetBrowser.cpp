@@ -137,6 +137,7 @@ void InternetBrowser::buildMenus()
     bar->setObjectName(QStringLiteral("MenuBar"));
 
     QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("MenuFile"));
     connect(action(QStringLiteral("打开(&O)..."), "ActionOpen", file), &QAction::triggered, this,
             &InternetBrowser::openAddressDialog);
     connect(action(QStringLiteral("另存为(&A)..."), "ActionSaveAs", file), &QAction::triggered, this,
@@ -149,6 +150,7 @@ void InternetBrowser::buildMenus()
             &InternetBrowser::showProperties);
 
     QMenu* edit = bar->addMenu(QStringLiteral("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
     connect(action(QStringLiteral("复制(&C)"), "ActionCopy", edit), &QAction::triggered, m_page, &QTextBrowser::copy);
     connect(action(QStringLiteral("全选(&A)"), "ActionSelectAll", edit), &QAction::triggered, m_page,
             &QTextBrowser::selectAll);
@@ -157,6 +159,7 @@ void InternetBrowser::buildMenus()
             &InternetBrowser::findInPage);
 
     QMenu* view = bar->addMenu(QStringLiteral("查看(&V)"));
+    view->setObjectName(QStringLiteral("MenuView"));
     m_statusAction = action(QStringLiteral("状态栏(&B)"), "ActionStatusBar", view);
     m_statusAction->setCheckable(true);
     m_statusAction->setChecked(m_state.statusBarVisible);
@@ -201,10 +204,12 @@ void InternetBrowser::buildMenus()
     fillFavoritesMenu();
 
     QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("MenuTools"));
     connect(action(QStringLiteral("Internet 选项(&O)..."), "ActionInternetOptions", tools), &QAction::triggered, this,
             &InternetBrowser::internetOptions);
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
     connect(action(QStringLiteral("关于 Internet 浏览器(&A)"), "ActionAbout", help), &QAction::triggered, this, [this] {
         MessageBox::information(QStringLiteral("Internet 浏览器\n练习用模拟程序，网页均为本地模拟内容。"), this);
     });

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+// Small builders shared by the mail, desktop and news simulations, so every
+// dialog names its controls the same way (object name and accessible name).
+namespace SimForms {
+QLineEdit* lineEdit(QWidget* parent, const char* name, const QString& text = {});
+QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, const QString& current = {});
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, bool checked = false);
+QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value);
+QPushButton* button(QWidget* parent, const char* name, const QString& text);
+// 确定 (object name OK) and 取消 (Cancel), wired to accept and reject; `accept`
+// replaces accept when the dialog checks its fields first.
+QDialogButtonBox* okCancel(QDialog* dialog, std::function<void()> accept = {});
+// A 是/否 question with named buttons (ConfirmYes, ConfirmNo).
+bool confirm(const QString& text, QWidget* parent);
+bool validAddress(const QString& address);
+}
