@@ -12,12 +12,15 @@
 #include "exam/ExamineeInfo.h"
 #include "exam/OperationTips.h"
 #include "host/QuestionHost.h"
+#include "platform/ForeignWindows.h"
 #include "platform/InputMethods.h"
 #include "platform/NetworkState.h"
 #include "ui/MessageBox.h"
 #include "ui/QuestionPad.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -305,6 +308,29 @@ private slots:
         QVERIFY(w->endedByClock());
         QCOMPARE(MessageBox::shown().count(kTimeUp), 1);
         QVERIFY(!room()->host()->running());
+    }
+
+    // The room runs modally; a click into the program after the keyboard went
+    // to the room (back from one of the program's own dialogs, say) hands the
+    // keyboard to the program again.
+    void typingAfterTheKeyboardLeft()
+    {
+        enterRoom();
+        QVERIFY(QApplication::activeModalWidget() == room());
+        QTRY_VERIFY_WITH_TIMEOUT(room()->host()->running() && room()->host()->programWindow != 0, 15000);
+        const quintptr program = room()->host()->programWindow;
+        QTRY_VERIFY(platform::foreignWindows().info(program).viewable);
+        const auto xdotool = [](const QStringList& args) { QProcess::execute(QStringLiteral("xdotool"), args); };
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(room()->winId())});
+        QTRY_VERIFY(platform::foreignWindows().inputFocus() != program);
+        const QPoint inside = room()->Panel2->mapToGlobal(QPoint(300, 400));
+        xdotool({QStringLiteral("mousemove"), QString::number(inside.x()), QString::number(inside.y()),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(platform::foreignWindows().inputFocus(), program);
+        const int keys = platform::foreignWindows().countKeyPresses(program, [&] {
+            xdotool({QStringLiteral("type"), QStringLiteral("abc")});
+        }, 5000);
+        QCOMPARE(keys, 3);
     }
 
     void hidingKeepsTheMinute()

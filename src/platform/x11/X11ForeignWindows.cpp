@@ -266,7 +266,7 @@ public:
             // title bar, say) brings no focus event, so the guest is handed
             // the keyboard here.
             auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
-            if (ge->extension == m_xiOpcode && ge->event_type == XI_RawButtonPress && !QApplication::activeModalWidget())
+            if (ge->extension == m_xiOpcode && ge->event_type == XI_RawButtonPress)
                 QTimer::singleShot(0, this, [this] { focusGuestUnderPointer(); });
             return false;
         }
@@ -275,11 +275,9 @@ public:
         auto* fe = reinterpret_cast<xcb_focus_in_event_t*>(ev);
         if (fe->detail == XCB_NOTIFY_DETAIL_POINTER)
             return false;
-        if (QApplication::activeModalWidget())
-            return false;   // a modal box of ours keeps the keyboard
         for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
             QWidget* panel = it.key();
-            if (!panel->isVisible() || panel->window()->internalWinId() != fe->event)
+            if (!panel->isVisible() || panel->window()->internalWinId() != fe->event || modalAbove(panel))
                 continue;
             if (panel->rect().contains(panel->mapFromGlobal(QCursor::pos()))) {
                 const Window guest = it.value();
@@ -326,11 +324,19 @@ protected:
     }
 
 private:
+    // A modal box of ours keeps the keyboard. The window holding the panel
+    // may itself run modally (the exam room does): that is no box above it.
+    static bool modalAbove(const QWidget* panel)
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != panel->window();
+    }
+
     void focusGuestUnderPointer()
     {
         for (auto it = m_guests.cbegin(); it != m_guests.cend(); ++it) {
             QWidget* panel = it.key();
-            if (panel->isVisible() && panel->window()->isActiveWindow()
+            if (panel->isVisible() && panel->window()->isActiveWindow() && !modalAbove(panel)
                 && panel->rect().contains(panel->mapFromGlobal(QCursor::pos())) && inputFocus() != it.value())
                 focus(it.value());
         }
