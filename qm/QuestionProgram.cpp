@@ -1,5 +1,6 @@
 #include "QuestionProgram.h"
 
+#include "Demonstration.h"
 #include "NativeWindow.h"
 #include "QuestionWindow.h"
 #include "bank/BankError.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +54,8 @@ int QuestionProgram::start()
         return 3;
     }
 
-    const TaskDefinition task(m_launch.taskFile(), m_ti, m_exam);
+    m_task = TaskDefinition(m_launch.taskFile(), m_ti, m_exam);
+    const TaskDefinition& task = m_task;
     m_kind = TaskKinds::find(task.kind());
     if (m_kind && m_kind->crashBeforeRegistering) {
 #ifdef Q_OS_LINUX
@@ -64,10 +67,25 @@ int QuestionProgram::start()
 
     m_window = new QuestionWindow;
     m_window->setWindowTitle(QStringLiteral("第%1题").arg(m_launch.th));
-    m_sim = m_kind ? m_kind->create(task, m_window) : TaskKinds::createFallback(task, m_window);
-    m_window->setContent(m_sim);
+    buildSimulation();
     m_window->closeRequested = [this] { return onCloseRequest(); };
-    connect(m_sim, &TaskSimulation::changed, this, &QuestionProgram::checkResult);
+    // Practice only: the task's proof can be shown ("演示"); an exam never offers it.
+    if (!m_exam && m_kind) {
+        const QList<ProofStep> steps = readProofSteps(m_launch.taskFile(), QStringLiteral("Proof"));
+        if (!steps.isEmpty()) {
+            m_demo = new Demonstration(m_window, [this]() -> QWidget* { return m_sim; }, steps, this);
+            connect(m_demo, &Demonstration::ended, this, [this] {
+                // Back as it was before the demonstration, once the played
+                // steps have left the simulation's stack.
+                QTimer::singleShot(0, this, [this] {
+                    buildSimulation();
+                    m_demo->button()->raise();
+                    m_demoPlaying = false;
+                });
+            });
+            connect(m_demo, &Demonstration::started, this, [this] { m_demoPlaying = true; });
+        }
+    }
 
     m_window->winId();   // the native window must exist to watch its first expose
     m_window->windowHandle()->installEventFilter(this);
@@ -76,6 +94,19 @@ int QuestionProgram::start()
     m_window->show();
     m_poll.start();
     return 0;
+}
+
+void QuestionProgram::buildSimulation()
+{
+    TaskSimulation* old = m_sim;
+    m_sim = m_kind ? m_kind->create(m_task, m_window) : TaskKinds::createFallback(m_task, m_window);
+    m_window->setContent(m_sim);
+    connect(m_sim, &TaskSimulation::changed, this, &QuestionProgram::checkResult);
+    if (old) {
+        old->disconnect(this);
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 bool QuestionProgram::eventFilter(QObject* watched, QEvent* event)
@@ -107,7 +138,8 @@ void QuestionProgram::registerWindow()
 
 void QuestionProgram::checkResult()
 {
-    if (!m_sim || !m_exposed)
+    // What the demonstration does is not the learner's work.
+    if (!m_sim || !m_exposed || m_demoPlaying)
         return;
     const bool done = m_sim->isDone();
     if (!m_exam) {

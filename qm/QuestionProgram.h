@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+class Demonstration;
 class QuestionWindow;
 
 // The question program's side of the handshake with the trainer, which runs
@@ -34,6 +35,7 @@ public:
 
     QuestionWindow* window() const { return m_window; }
     TaskSimulation* simulation() const { return m_sim; }
+    Demonstration* demonstration() const { return m_demo; }   // practice with a proof only
     QString registeredId() const { return m_registeredId; }
 
     // Run after an accepted close request; by default the program ends.
@@ -43,6 +45,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void registerWindow();
     void checkResult();
+    void buildSimulation();   // a fresh simulation of the task, replacing the one shown
     void poll();
     bool onCloseRequest();
     void applyInputMethod();
@@ -59,7 +62,10 @@ private:
     bool m_exam = false;       // dqwz = "2"
     QString m_srf;             // input method last applied
     QPoint m_pos;              // panel position last read
+    TaskDefinition m_task;
     const TaskKind* m_kind = nullptr;
+    Demonstration* m_demo = nullptr;
+    bool m_demoPlaying = false;   // results are not recorded meanwhile
     QuestionWindow* m_window = nullptr;
     TaskSimulation* m_sim = nullptr;
     QTimer m_poll;

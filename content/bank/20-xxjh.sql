@@ -1,7 +1,40 @@
--- Study plan: one chapter a row; wy is the page shown in the template qm.html.
+-- Study plan: one row per practice chapter, in the chapters' order, then the last-week plan;
+-- wy is the page shown in the template qm.html.
 -- A finished chapter carries "|已完成|" after its title; the shipped plan starts unfinished.
-INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
-'<h1>第一章　浏览器基础<small>学习目标：认识浏览器窗口，学会打开、浏览和刷新网页　·　建议用时 40 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (1, '第1章 Internet基础与接入',
+'<h1>第1章　Internet基础与接入<small>学习目标：了解 Internet 的基本概念，会建立和设置网络连接　·　建议用时 45 分钟</small></h1>
+<p class="lead">上网之前，计算机要先“接入”Internet。这一章认识网络连接，学会用向导建立宽带连接，并按要求设置 TCP/IP 属性。</p>
+<h2>一、几个基本概念</h2>
+<table>
+<tr><th style="width:22%">概念</th><th>说明</th></tr>
+<tr><td>IP 地址</td><td>网络中每台计算机的编号，例如 <code>192.168.1.20</code>，由四段 0～255 的数字组成。</td></tr>
+<tr><td>子网掩码</td><td>与 IP 地址一起说明计算机所在的网段，家庭和办公室常用 <code>255.255.255.0</code>。</td></tr>
+<tr><td>默认网关</td><td>把本网段的数据转发到其他网络的设备（通常是路由器）的地址。</td></tr>
+<tr><td>DNS 服务器</td><td>把域名（如 <code>www.orvanta.cn</code>）翻译成 IP 地址的服务器。</td></tr>
+</table>
+<h2>二、常见的接入方式</h2>
+<ul>
+<li><strong>宽带（ADSL/光纤）拨号：</strong>用运营商提供的用户名和密码建立“宽带连接”。</li>
+<li><strong>局域网接入：</strong>通过单位或学校的局域网上网，按要求填写 IP 地址或自动获得。</li>
+<li><strong>无线接入：</strong>连接无线网络，输入网络密钥。</li>
+</ul>
+<h2>三、用向导建立宽带连接</h2>
+<ol class="steps">
+<li>打开 <span class="menu">网络连接</span> 窗口，单击“创建一个新的连接”，启动“新建连接向导”。</li>
+<li>选择“连接到 Internet”，再选择“手动设置我的连接”和“用要求用户名和密码的宽带连接来连接”。</li>
+<li>输入连接名称（ISP 名称），再输入用户名和密码，按向导提示完成。</li>
+</ol>
+<h2>四、设置 TCP/IP 属性</h2>
+<ol class="steps">
+<li>在“网络连接”中右击“本地连接”，选择 <span class="menu">属性</span>。</li>
+<li>在列表中选中“Internet 协议 (TCP/IP)”，单击“属性”。</li>
+<li>选择“使用下面的 IP 地址”，按题目填写 IP 地址、子网掩码、默认网关；选择“使用下面的 DNS 服务器地址”，填写首选和备用 DNS 服务器。</li>
+<li>单击“确定”，再单击“关闭”保存设置。</li>
+</ol>
+<div class="tip"><span class="box-title">小窍门</span>查看连接是否正常，可以双击“本地连接”打开“状态”对话框，看已发送和已接收的数据包。</div>
+<div class="warn"><span class="box-title">考试提醒</span>填写地址时四段数字要一段一段输入；题目没有要求的项目保持原样，不要随意改动。</div>');
+INSERT INTO xxjh (id, list, wy) VALUES (2, '第2章 浏览器的基本操作',
+'<h1>第2章　浏览器的基本操作<small>学习目标：认识浏览器窗口，学会打开、浏览和刷新网页　·　建议用时 40 分钟</small></h1>
 <p class="lead">浏览器是上网的“窗口”。考试中的大部分题目都从浏览器开始，先把它的每个部分认清楚，后面的操作就会得心应手。</p>
 <figure><svg viewBox="0 0 640 300" width="600" xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-size="13">
 <rect x="20" y="10" width="460" height="270" rx="8" fill="#fff" stroke="#1d4e89" stroke-width="2"/>
@@ -65,8 +98,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (1, '浏览器基础',
 <h2>五、浏览器栏</h2>
 <p>单击工具栏上的“搜索”“收藏夹”“历史”按钮，或选择 <span class="menu">查看 → 浏览器栏</span>，窗口左侧会出现相应的窗格；再单击一次同一个按钮即可关闭。</p>
 <div class="warn"><span class="box-title">考试提醒</span>题目要求在哪个窗口中打开网页，就在哪个窗口中操作，不要另开其他程序。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
-'<h1>第二章　浏览器设置<small>学习目标：掌握“Internet 选项”中最常考的设置　·　建议用时 60 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (3, '第3章 浏览器的设置',
+'<h1>第3章　浏览器的设置<small>学习目标：掌握“Internet 选项”中最常考的设置　·　建议用时 60 分钟</small></h1>
 <p class="lead">“Internet 选项”是浏览器设置的总入口。考试题里常说的“将主页设置为……”“将历史记录保存 N 天”，都在这里完成。</p>
 
 <h2>一、打开“Internet 选项”</h2>
@@ -112,8 +145,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (2, '浏览器设置',
 
 <h2>五、让网页显示得更舒服</h2>
 <p>菜单 <span class="menu">查看 → 文字大小</span> 可以放大或缩小网页文字；<span class="menu">查看 → 状态栏</span> 可以显示或隐藏窗口底部的状态栏。</p>');
-INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
-'<h1>第三章　收藏夹与历史记录<small>学习目标：添加、整理收藏，使用历史记录找回网页　·　建议用时 45 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (4, '第4章 收藏夹与历史记录',
+'<h1>第4章　收藏夹与历史记录<small>学习目标：添加、整理收藏，使用历史记录找回网页　·　建议用时 45 分钟</small></h1>
 <p class="lead">收藏夹像一本“网址通讯录”，历史记录像一本“浏览日记”。前者需要自己记，后者由浏览器自动记。</p>
 
 <h2>一、把网页加入收藏夹</h2>
@@ -152,8 +185,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (3, '收藏夹与历史记录',
 <tr><td><span class="menu">收藏 → 添加到收藏夹</span></td><td>收藏当前网页</td></tr>
 </table>
 <div class="warn"><span class="box-title">注意区分</span>“历史记录保存天数”和“清除历史记录”在 <span class="menu">工具 → Internet 选项 → 常规</span> 中设置，而不是在历史记录栏里。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (4, '信息搜索',
-'<h1>第四章　信息搜索<small>学习目标：会用搜索引擎快速、准确地找到信息　·　建议用时 45 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (5, '第5章 信息搜索',
+'<h1>第5章　信息搜索<small>学习目标：会用搜索引擎快速、准确地找到信息　·　建议用时 45 分钟</small></h1>
 <p class="lead">网上的信息浩如烟海，搜索的本领决定了找到答案的速度。关键在于选好关键词。</p>
 
 <h2>一、搜索引擎的两种类型</h2>
@@ -185,8 +218,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (4, '信息搜索',
 <h2>四、在网页中查找文字</h2>
 <p>打开的网页很长时，单击 <span class="menu">编辑 → 查找（在当前页）</span>，输入要找的文字，单击“查找下一个”，浏览器会逐个标出。</p>
 <div class="note">搜索到的资料要注意核对来源，优先采用政府、学校和正规机构网站发布的信息。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (5, '网页保存与打印',
-'<h1>第五章　网页保存与打印<small>学习目标：按要求保存网页、图片和文字，并能打印网页　·　建议用时 50 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (6, '第6章 网页的保存与打印',
+'<h1>第6章　网页的保存与打印<small>学习目标：按要求保存网页、图片和文字，并能打印网页　·　建议用时 50 分钟</small></h1>
 <p class="lead">考试题目常常指定保存的位置、文件名和“保存类型”，三样都对才算完成。</p>
 
 <h2>一、保存整个网页</h2>
@@ -230,8 +263,59 @@ INSERT INTO xxjh (id, list, wy) VALUES (5, '网页保存与打印',
 <li><span class="menu">文件 → 打印</span>（<kbd>Ctrl</kbd> + <kbd>P</kbd>）：选择打印机、页码范围和份数。</li>
 </ul>
 <div class="tip">网页上有框架时，打印对话框的“选项”中可以选择“只打印选定的框架”。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (6, '电子邮件',
-'<h1>第六章　电子邮件<small>学习目标：设置邮件账户，收发邮件，使用附件与通讯簿　·　建议用时 70 分钟</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (7, '第7章 文件下载与FTP',
+'<h1>第7章　文件下载与FTP<small>学习目标：会从网上下载文件，会用 FTP 上传和下载　·　建议用时 45 分钟</small></h1>
+<p class="lead">把文件从网上取回到自己的电脑叫“下载”，把文件从自己的电脑送到网上叫“上传”。</p>
+<figure><svg viewBox="0 0 600 150" width="560" xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-size="13">
+<defs><marker id="a2" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="7" markerHeight="7" orient="auto"><path d="M0 0 L10 5 L0 10 z" fill="#1d4e89"/></marker>
+<marker id="a3" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="7" markerHeight="7" orient="auto"><path d="M0 0 L10 5 L0 10 z" fill="#e8893a"/></marker></defs>
+<rect x="20" y="30" width="150" height="90" rx="10" fill="#eef4fc" stroke="#1d4e89"/>
+<rect x="55" y="48" width="80" height="46" rx="4" fill="#fff" stroke="#1d4e89"/><rect x="85" y="94" width="20" height="10" fill="#1d4e89"/>
+<text x="95" y="116" text-anchor="middle" fill="#1d4e89" font-weight="bold">本地计算机</text>
+<rect x="430" y="20" width="150" height="110" rx="10" fill="#fff" stroke="#8fb3dc"/>
+<rect x="470" y="34" width="70" height="18" rx="3" fill="#d5e2f1"/><rect x="470" y="58" width="70" height="18" rx="3" fill="#d5e2f1"/><rect x="470" y="82" width="70" height="18" rx="3" fill="#d5e2f1"/>
+<text x="505" y="120" text-anchor="middle" fill="#23303f" font-weight="bold">FTP 服务器</text>
+<path d="M175 60 H424" stroke="#e8893a" stroke-width="2.5" marker-end="url(#a3)"/>
+<path d="M424 92 H175" stroke="#1d4e89" stroke-width="2.5" marker-end="url(#a2)"/>
+<text x="300" y="52" text-anchor="middle" fill="#b35f16">上传（Upload）</text>
+<text x="300" y="112" text-anchor="middle" fill="#1d4e89">下载（Download）</text>
+</svg><figcaption>图 3　上传与下载</figcaption></figure>
+<h2>一、从网页下载文件</h2>
+<ol class="steps">
+<li>单击网页上的下载链接，出现“文件下载”对话框。</li>
+<li>单击“保存”（不要选“打开”或“运行”）。</li>
+<li>在“另存为”对话框中选择保存位置，确认文件名，单击“保存”。</li>
+<li>下载完成后，单击“打开文件夹”即可找到文件。</li>
+</ol>
+<div class="tip">下载链接是图片或文字都可以；也可以在链接上单击右键，选择“目标另存为”。</div>
+
+<h2>二、用浏览器访问 FTP 站点</h2>
+<p>FTP（文件传输协议）专门用来传送文件。在地址栏中输入 <code>ftp://</code> 开头的地址，例如 <code>ftp://ftp.example.com</code>，按 <kbd>Enter</kbd>，就能像打开文件夹一样看到服务器上的文件。</p>
+<table>
+<tr><th>登录方式</th><th>说明</th></tr>
+<tr><td>匿名登录</td><td>用户名为 <code>anonymous</code>，密码通常是自己的邮件地址，一般只能下载</td></tr>
+<tr><td>用户登录</td><td>使用管理员分配的用户名和密码，可按权限上传、删除</td></tr>
+</table>
+<p>需要用户名时，可以在地址中写成 <code>ftp://用户名@服务器地址</code>，或者使用 <span class="menu">文件 → 登录</span>。</p>
+
+<h2>三、上传与下载的操作</h2>
+<ul>
+<li><strong>下载：</strong>在 FTP 窗口中选中文件，单击右键选择“复制到文件夹”，或复制后粘贴到本地文件夹。</li>
+<li><strong>上传：</strong>在本地复制文件，回到 FTP 窗口中粘贴；也可以直接把文件拖进 FTP 窗口。</li>
+</ul>
+
+<h2>四、常见的文件类型</h2>
+<table>
+<tr><th>扩展名</th><th>类型</th></tr>
+<tr><td>.zip / .rar</td><td>压缩文件，下载后要先解压</td></tr>
+<tr><td>.exe</td><td>可执行程序，运行前先杀毒</td></tr>
+<tr><td>.doc / .pdf / .txt</td><td>文档</td></tr>
+<tr><td>.jpg / .gif / .png</td><td>图片</td></tr>
+<tr><td>.mp3 / .mp4</td><td>音频 / 视频</td></tr>
+</table>
+<div class="warn">从不熟悉的网站下载的程序可能带有病毒。下载后先用杀毒软件检查，再打开。</div>');
+INSERT INTO xxjh (id, list, wy) VALUES (8, '第8章 电子邮件基础',
+'<h1>第8章　电子邮件基础<small>学习目标：设置邮件账户，收发邮件，使用附件与通讯簿　·　建议用时 70 分钟</small></h1>
 <p class="lead">电子邮件是考试中分值较多的一章。先理解邮件是怎样送达的，再一步步练习收发操作。</p>
 <figure><svg viewBox="0 0 640 170" width="600" xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-size="13">
 <defs><marker id="ar" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="7" markerHeight="7" orient="auto"><path d="M0 0 L10 5 L0 10 z" fill="#1d4e89"/></marker></defs>
@@ -285,59 +369,69 @@ INSERT INTO xxjh (id, list, wy) VALUES (6, '电子邮件',
 <h2>五、通讯簿</h2>
 <p>把常用联系人存进通讯簿，写信时单击“收件人”即可选择，不用每次输入地址。单击 <span class="menu">工具 → 通讯簿</span>，再单击“新建 → 新建联系人”，填写姓名和电子邮件地址后单击“添加”和“确定”。也可以在收到的邮件上单击右键，选择“将发件人添加到通讯簿”。</p>
 <div class="tip">通讯簿中还可以“新建组”，给一组人发信时只要选择这个组。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (7, '文件传输与下载',
-'<h1>第七章　文件传输与下载<small>学习目标：会从网上下载文件，会用 FTP 上传和下载　·　建议用时 45 分钟</small></h1>
-<p class="lead">把文件从网上取回到自己的电脑叫“下载”，把文件从自己的电脑送到网上叫“上传”。</p>
-<figure><svg viewBox="0 0 600 150" width="560" xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-size="13">
-<defs><marker id="a2" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="7" markerHeight="7" orient="auto"><path d="M0 0 L10 5 L0 10 z" fill="#1d4e89"/></marker>
-<marker id="a3" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="7" markerHeight="7" orient="auto"><path d="M0 0 L10 5 L0 10 z" fill="#e8893a"/></marker></defs>
-<rect x="20" y="30" width="150" height="90" rx="10" fill="#eef4fc" stroke="#1d4e89"/>
-<rect x="55" y="48" width="80" height="46" rx="4" fill="#fff" stroke="#1d4e89"/><rect x="85" y="94" width="20" height="10" fill="#1d4e89"/>
-<text x="95" y="116" text-anchor="middle" fill="#1d4e89" font-weight="bold">本地计算机</text>
-<rect x="430" y="20" width="150" height="110" rx="10" fill="#fff" stroke="#8fb3dc"/>
-<rect x="470" y="34" width="70" height="18" rx="3" fill="#d5e2f1"/><rect x="470" y="58" width="70" height="18" rx="3" fill="#d5e2f1"/><rect x="470" y="82" width="70" height="18" rx="3" fill="#d5e2f1"/>
-<text x="505" y="120" text-anchor="middle" fill="#23303f" font-weight="bold">FTP 服务器</text>
-<path d="M175 60 H424" stroke="#e8893a" stroke-width="2.5" marker-end="url(#a3)"/>
-<path d="M424 92 H175" stroke="#1d4e89" stroke-width="2.5" marker-end="url(#a2)"/>
-<text x="300" y="52" text-anchor="middle" fill="#b35f16">上传（Upload）</text>
-<text x="300" y="112" text-anchor="middle" fill="#1d4e89">下载（Download）</text>
-</svg><figcaption>图 3　上传与下载</figcaption></figure>
-<h2>一、从网页下载文件</h2>
+INSERT INTO xxjh (id, list, wy) VALUES (9, '第9章 电子邮件管理',
+'<h1>第9章　电子邮件管理<small>学习目标：管理邮件账户、文件夹和邮件规则，让收件箱井井有条　·　建议用时 60 分钟</small></h1>
+<p class="lead">会收发邮件之后，还要会“管”邮件：设置账户、分类存放、自动处理，并按需要设置签名和邮件格式。</p>
+<h2>一、邮件账户</h2>
 <ol class="steps">
-<li>单击网页上的下载链接，出现“文件下载”对话框。</li>
-<li>单击“保存”（不要选“打开”或“运行”）。</li>
-<li>在“另存为”对话框中选择保存位置，确认文件名，单击“保存”。</li>
-<li>下载完成后，单击“打开文件夹”即可找到文件。</li>
+<li>选择 <span class="menu">工具 → 账户</span>，在“邮件”选项卡中单击 <span class="menu">添加 → 邮件</span>，按向导输入显示名、电子邮件地址。</li>
+<li>填写接收邮件服务器（POP3）和发送邮件服务器（SMTP），例如 <code>pop3.orvanta.cn</code>、<code>smtp.orvanta.cn</code>。</li>
+<li>输入账户名和密码，完成向导。以后可选中账户单击“属性”修改这些设置。</li>
 </ol>
-<div class="tip">下载链接是图片或文字都可以；也可以在链接上单击右键，选择“目标另存为”。</div>
-
-<h2>二、用浏览器访问 FTP 站点</h2>
-<p>FTP（文件传输协议）专门用来传送文件。在地址栏中输入 <code>ftp://</code> 开头的地址，例如 <code>ftp://ftp.example.com</code>，按 <kbd>Enter</kbd>，就能像打开文件夹一样看到服务器上的文件。</p>
-<table>
-<tr><th>登录方式</th><th>说明</th></tr>
-<tr><td>匿名登录</td><td>用户名为 <code>anonymous</code>，密码通常是自己的邮件地址，一般只能下载</td></tr>
-<tr><td>用户登录</td><td>使用管理员分配的用户名和密码，可按权限上传、删除</td></tr>
-</table>
-<p>需要用户名时，可以在地址中写成 <code>ftp://用户名@服务器地址</code>，或者使用 <span class="menu">文件 → 登录</span>。</p>
-
-<h2>三、上传与下载的操作</h2>
+<h2>二、文件夹与邮件的整理</h2>
 <ul>
-<li><strong>下载：</strong>在 FTP 窗口中选中文件，单击右键选择“复制到文件夹”，或复制后粘贴到本地文件夹。</li>
-<li><strong>上传：</strong>在本地复制文件，回到 FTP 窗口中粘贴；也可以直接把文件拖进 FTP 窗口。</li>
+<li><strong>新建文件夹：</strong><span class="menu">文件 → 文件夹 → 新建</span>，输入名称并选择位置。</li>
+<li><strong>移动和复制邮件：</strong>选中邮件后使用 <span class="menu">编辑 → 移动到文件夹</span>，或直接拖到目标文件夹。</li>
+<li><strong>查找邮件：</strong><span class="menu">编辑 → 查找 → 邮件</span>，按发件人、主题或内容查找。</li>
+<li><strong>排序：</strong>单击邮件列表的列标题，按发件人、主题或接收时间排序。</li>
 </ul>
-
-<h2>四、常见的文件类型</h2>
-<table>
-<tr><th>扩展名</th><th>类型</th></tr>
-<tr><td>.zip / .rar</td><td>压缩文件，下载后要先解压</td></tr>
-<tr><td>.exe</td><td>可执行程序，运行前先杀毒</td></tr>
-<tr><td>.doc / .pdf / .txt</td><td>文档</td></tr>
-<tr><td>.jpg / .gif / .png</td><td>图片</td></tr>
-<tr><td>.mp3 / .mp4</td><td>音频 / 视频</td></tr>
-</table>
-<div class="warn">从不熟悉的网站下载的程序可能带有病毒。下载后先用杀毒软件检查，再打开。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (8, '网络安全',
-'<h1>第八章　网络安全<small>学习目标：了解常见的网络威胁，养成安全上网的习惯　·　建议用时 35 分钟</small></h1>
+<h2>三、邮件规则</h2>
+<p>选择 <span class="menu">工具 → 邮件规则 → 邮件</span>，新建规则：先选“条件”（如主题中包含某些字词），再选“操作”（如移动到指定文件夹），最后在说明中单击带下划线的文字填写具体的值，并为规则命名。</p>
+<h2>四、签名、信纸与邮件格式</h2>
+<ul>
+<li><strong>签名：</strong><span class="menu">工具 → 选项 → 签名</span>，新建签名并输入文字，可勾选“在所有待发邮件中添加签名”。</li>
+<li><strong>邮件格式：</strong>在“发送”选项卡中选择“HTML”或“纯文本”。</li>
+<li><strong>阻止发件人：</strong>选中邮件后选择 <span class="menu">邮件 → 阻止发件人</span>。</li>
+</ul>
+<div class="warn"><span class="box-title">考试提醒</span>规则、签名等设置都在对话框里完成，最后一定要单击“确定”，否则设置不会保存。</div>');
+INSERT INTO xxjh (id, list, wy) VALUES (10, '第10章 通讯簿',
+'<h1>第10章　通讯簿<small>学习目标：建立和管理联系人与联系人组，并利用通讯簿发送邮件　·　建议用时 35 分钟</small></h1>
+<p class="lead">通讯簿记下常用的电子邮件地址，写信时不用再一个字一个字地输入，也不容易写错。</p>
+<h2>一、新建联系人</h2>
+<ol class="steps">
+<li>单击工具栏上的“地址”按钮，或选择 <span class="menu">工具 → 通讯簿</span>。</li>
+<li>单击 <span class="menu">新建 → 新建联系人</span>，填写姓名和电子邮件地址，单击“添加”后再单击“确定”。</li>
+</ol>
+<h2>二、联系人组</h2>
+<p>单击 <span class="menu">新建 → 新建组</span>，输入组名，再用“选择成员”把已有联系人加入组中。给组发信时，组里的每个人都会收到。</p>
+<h2>三、编辑、删除和查找</h2>
+<ul>
+<li>双击联系人可以修改其信息；选中后单击“删除”可将其删除。</li>
+<li>单击“查找用户”，按姓名或电子邮件地址查找联系人。</li>
+<li>通过 <span class="menu">文件 → 导入 / 导出</span> 可以在不同程序之间交换通讯簿。</li>
+</ul>
+<h2>四、给联系人发信</h2>
+<p>在通讯簿中选中联系人或组，单击 <span class="menu">操作 → 发送邮件</span>；或在写邮件时单击“收件人”按钮，从通讯簿中选择。</p>
+<div class="tip"><span class="box-title">小窍门</span>收到某人的来信后，右击邮件选择“将发件人添加到通讯簿”，一步就能建好联系人。</div>');
+INSERT INTO xxjh (id, list, wy) VALUES (11, '第11章 网上交流',
+'<h1>第11章　网上交流<small>学习目标：使用新闻组、论坛、博客和即时通信与他人交流　·　建议用时 40 分钟</small></h1>
+<p class="lead">除了电子邮件，Internet 上还有许多交流方式。这一章学习新闻组的订阅和发帖，以及论坛、博客和即时通信的基本操作。</p>
+<h2>一、新闻组</h2>
+<ol class="steps">
+<li>在邮件程序中选择 <span class="menu">工具 → 账户</span>，在“新闻”选项卡中添加新闻账户，填写新闻服务器（NNTP）地址。</li>
+<li>选中新闻账户，单击“新闻组”，在列表中选中要看的新闻组，单击“订阅”。</li>
+<li>打开已订阅的新闻组阅读帖子；单击“新帖子”发表，单击“答复组”回复大家。</li>
+</ol>
+<h2>二、论坛与博客</h2>
+<ul>
+<li><strong>论坛：</strong>注册并登录后，进入版块，单击“发表新帖”，填写标题和内容后提交；在帖子下方可以回复。</li>
+<li><strong>博客：</strong>登录后单击“写文章”，填写标题、正文并选择分类，发表后别人可以浏览和评论。</li>
+</ul>
+<h2>三、即时通信</h2>
+<p>即时通信软件可以实时收发文字消息。常用操作有：添加联系人、发送消息、修改在线状态和查看聊天记录。</p>
+<div class="warn"><span class="box-title">网上交流的礼仪</span>发言文明，不泄露个人的密码、身份证号等敏感信息，不随意打开陌生人发来的文件。</div>');
+INSERT INTO xxjh (id, list, wy) VALUES (12, '第12章 网络安全与网上生活',
+'<h1>第12章　网络安全与网上生活<small>学习目标：了解常见的网络威胁，养成安全上网的习惯　·　建议用时 35 分钟</small></h1>
 <p class="lead">上网就像出门，既要会走路，也要懂交通规则。这一章的内容常以选择题和设置题的形式出现。</p>
 
 <h2>一、常见威胁</h2>
@@ -366,8 +460,8 @@ INSERT INTO xxjh (id, list, wy) VALUES (8, '网络安全',
 </ul>
 <div class="key"><span class="box-title">识别安全网站</span>网址以 <code>https://</code> 开头、地址栏或状态栏出现锁形图标，说明传送的数据经过加密。输入银行卡号、密码前一定要确认。</div>
 <div class="note">遵守网络道德和法律法规：不传播谣言，不侵犯他人隐私和著作权，文明上网。</div>');
-INSERT INTO xxjh (id, list, wy) VALUES (9, '考前冲刺',
-'<h1>第九章　考前冲刺<small>学习目标：查漏补缺，熟悉考试节奏　·　建议在考前一周使用</small></h1>
+INSERT INTO xxjh (id, list, wy) VALUES (13, '考前冲刺',
+'<h1>考前冲刺<small>学习目标：查漏补缺，熟悉考试节奏　·　建议在考前一周使用</small></h1>
 <p class="lead">最后一周不再贪多，而是把会做的题做熟、做快，把错过的题弄懂。</p>
 <figure><svg viewBox="0 0 620 120" width="580" xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-size="13">
 <path d="M30 60 H590" stroke="#d5e2f1" stroke-width="8" stroke-linecap="round"/>

@@ -478,6 +478,7 @@ void InternetBrowser::buildMenus()
             &InternetBrowser::internetOptions);
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
     connect(action(QStringLiteral("关于 Internet 浏览器(&A)"), "ActionAbout", help), &QAction::triggered, this, [this] {
         MessageBox::information(QStringLiteral("Internet 浏览器\n练习用模拟程序，网页均为本地模拟内容。"), this);
     });

@@ -1,5 +1,7 @@
 // The bank layer on a small fixture bank: statement shapes, nulls, one-row
-// tables, hostile values, concurrent writers and the error paths.
+// tables, hostile values, concurrent writers and the error paths. And the
+// shipped bank as the build makes it from the task files: its questions,
+// chapters and ten fixed papers.
 #include "bank/BankError.h"
 #include "ui/Errors.h"
 #include "bank/Connection.h"
@@ -9,8 +11,14 @@
 #include "common/TestMain.h"
 #include "platform/IniFile.h"
 
+#include <cmath>
+#include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QScopeGuard>
 
 class TestBank : public QObject {
@@ -327,6 +335,157 @@ private slots:
         }
         replaceBank();
         QVERIFY(chapterCount() >= 3);  // the shipped chapters, not the fixture's two
+    }
+
+    // The rows the build made from content/tasks and bank/chapters.txt.
+    void shippedQuestionsAndPapers()
+    {
+        replaceBank();
+        checkQuestionsAndPapers(QStringLiteral(ORVANTA_SOURCE_DIR "/content/tasks"));
+    }
+
+    // With 400 tasks and more every paper has 40 questions.
+    void fourHundredTasks()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("tasks")));
+        const QList<int> sizes{30, 45, 33, 41, 38, 30, 35, 44, 31, 40, 37, 36};   // 440 in all
+        QFile chapters(dir.filePath(QStringLiteral("chapters.txt")));
+        QVERIFY(chapters.open(QIODevice::WriteOnly));
+        for (int c = 1; c <= sizes.size(); ++c) {
+            chapters.write(QStringLiteral("%1 第%1章 练习\n").arg(c).toUtf8());
+            for (int i = 1; i <= sizes.at(c - 1); ++i) {
+                QFile task(dir.filePath(QStringLiteral("tasks/%1.ini").arg(c * 100 + i)));
+                QVERIFY(task.open(QIODevice::WriteOnly));
+                task.write(QStringLiteral("; 第%1章的第%2题\n[Task]\nKind=browser.visit\n").arg(c).arg(i).toUtf8());
+            }
+        }
+        chapters.close();
+        QProcess mkbank;
+        mkbank.start(QStringLiteral(MKBANK_PATH),
+                     {dir.filePath(QStringLiteral("out.db")), QStringLiteral("mqvrdeknopfasuxbgw47"), QStringLiteral("--chapters"),
+                      chapters.fileName(), QStringLiteral("--tasks"), dir.filePath(QStringLiteral("tasks")),
+                      QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/00-schema.sql"),
+                      QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/30-mnkc.sql")});
+        QVERIFY(mkbank.waitForFinished(60000));
+        QVERIFY2(mkbank.exitCode() == 0, mkbank.readAllStandardError().constData());
+        QVERIFY(!mkbank.readAllStandardOutput().contains("fewer than"));
+        QVERIFY(QFile::remove(m_install->bankPath()));
+        QVERIFY(QFile::copy(dir.filePath(QStringLiteral("out.db")), m_install->bankPath()));
+        checkQuestionsAndPapers(dir.filePath(QStringLiteral("tasks")));
+        QCOMPARE(m_install->value(QStringLiteral("select count(*) from sbsti where gdks='7'")), QStringLiteral("40"));
+    }
+
+private:
+    void checkQuestionsAndPapers(const QString& taskDir)
+    {
+        const QStringList chapters = m_install->column(QStringLiteral("select list from sbslist order by id"));
+        const QStringList ths = m_install->column(QStringLiteral("select th from sbsti order by id"));
+        const QStringList lists = m_install->column(QStringLiteral("select list from sbsti order by id"));
+        const QStringList papers = m_install->column(QStringLiteral("select gdks from sbsti order by id"));
+        const QStringList texts = m_install->column(QStringLiteral("select ti from sbsti order by id"));
+        const QStringList files = QDir(taskDir).entryList({QStringLiteral("*.ini")}, QDir::Files);
+        const int n = int(ths.size());
+        QCOMPARE(n, int(files.size()));   // one question per task file
+
+        QMap<int, int> perChapter;
+        for (int i = 0; i < n; ++i) {
+            const int th = ths.at(i).toInt();
+            if (i > 0)
+                QVERIFY2(th > ths.at(i - 1).toInt(), "ids follow the question numbers");
+            QVERIFY2(th / 100 >= 1 && th / 100 <= chapters.size(), qPrintable(ths.at(i)));
+            QCOMPARE(lists.at(i), chapters.at(th / 100 - 1));   // the number carries the chapter's position
+            QVERIFY(!texts.at(i).trimmed().isEmpty());
+            ++perChapter[th / 100];
+        }
+
+        // Ten papers of the same size, 40 once the bank has 400 questions.
+        const int size = std::min(40, n / 10);
+        QVERIFY(size > 0);
+        QMap<int, QSet<QString>> members;
+        QMap<int, QMap<int, int>> chapterCount;   // paper -> chapter -> questions
+        for (int i = 0; i < n; ++i) {
+            if (papers.at(i).isEmpty())
+                continue;
+            const int p = papers.at(i).toInt();
+            QVERIFY2(p >= 1 && p <= 10, qPrintable(papers.at(i)));
+            members[p].insert(ths.at(i));   // one gdks per row: no question in two papers
+            ++chapterCount[p][ths.at(i).toInt() / 100];
+        }
+        QCOMPARE(members.size(), 10);
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(int(members[p].size()), size);
+            // Every chapter in proportion to its size.
+            for (auto it = perChapter.cbegin(); it != perChapter.cend(); ++it) {
+                const double share = double(size) * it.value() / n;
+                const int got = chapterCount[p].value(it.key());
+                QVERIFY2(std::abs(got - share) < 1.0,
+                         qPrintable(QStringLiteral("paper %1, chapter %2: %3 questions, share %4").arg(p).arg(it.key()).arg(got).arg(share)));
+            }
+            for (int q = 1; q < p; ++q)
+                QVERIFY(members[p] != members[q]);
+        }
+        if (n >= 400)
+            QCOMPARE(size, 40);
+
+        QStringList catalogue{QStringLiteral("一、固定考试")};
+        for (int p = 1; p <= 10; ++p)
+            catalogue << QStringLiteral("模拟考试 %1").arg(p);
+        catalogue << QStringLiteral("二、随机考试");
+        QCOMPARE(m_install->column(QStringLiteral("select list from mnkc order by id")), catalogue);
+        // Each paper's description names its questions.
+        const QString second = m_install->value(QStringLiteral("select wy from mnkc where list=?"), {QStringLiteral("模拟考试 2")});
+        for (int i = 0; i < n; ++i)
+            if (papers.at(i) == QLatin1String("2"))
+                QVERIFY2(second.contains(texts.at(i).toHtmlEscaped()), qPrintable(ths.at(i)));
+    }
+
+private slots:
+    // A task file the bank cannot take stops the build with a clear message.
+    void badTaskFilesStopTheBuild_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no task text") << "101.ini" << QByteArray("[Task]\nKind=browser.visit\n") << "the first line must be";
+        QTest::newRow("empty task text") << "101.ini" << QByteArray(";   \n[Task]\n") << "the first line must be";
+        QTest::newRow("not UTF-8") << "101.ini" << QByteArray("; \xb4\xf2\xbf\xaa\n[Task]\n") << "is not UTF-8";
+        QTest::newRow("chapter not listed") << "1301.ini" << QByteArray("; 题目\n[Task]\n") << "outside the chapters";
+        QTest::newRow("index 00") << "1000.ini" << QByteArray("; 题目\n[Task]\n") << "outside the chapters";
+        QTest::newRow("four digits") << "1001.ini" << QByteArray("; 第10章的题目\n[Task]\n") << "";
+    }
+    void badTaskFilesStopTheBuild()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("tasks")));
+        QFile chapters(dir.filePath(QStringLiteral("chapters.txt")));
+        QVERIFY(chapters.open(QIODevice::WriteOnly));
+        for (int c = 1; c <= 12; ++c)
+            chapters.write(QStringLiteral("%1 第%1章\n").arg(c).toUtf8());
+        chapters.close();
+        QFile task(dir.filePath(QStringLiteral("tasks/") + name));
+        QVERIFY(task.open(QIODevice::WriteOnly));
+        task.write(content);
+        task.close();
+        QProcess mkbank;
+        mkbank.start(QStringLiteral(MKBANK_PATH),
+                     {dir.filePath(QStringLiteral("out.db")), QStringLiteral("pw"), QStringLiteral("--chapters"),
+                      chapters.fileName(), QStringLiteral("--tasks"), dir.filePath(QStringLiteral("tasks")),
+                      QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/00-schema.sql"),
+                      QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/30-mnkc.sql")});
+        QVERIFY(mkbank.waitForFinished(30000));
+        const QString err = QString::fromUtf8(mkbank.readAllStandardError());
+        if (message.isEmpty()) {
+            QCOMPARE(mkbank.exitCode(), 0);
+            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("out.db"))));
+            return;
+        }
+        QVERIFY2(mkbank.exitCode() != 0, qPrintable(err));
+        QVERIFY2(err.contains(message) && err.contains(name), qPrintable(err));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.db"))));
     }
 
     void openErrors_data()

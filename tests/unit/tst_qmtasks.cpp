@@ -9,6 +9,7 @@
 #include "QuestionProgram.h"
 #include "QuestionWindow.h"
 #include "TaskKind.h"
+#include "Demonstration.h"
 #include "browser/BrowserTask.h"
 #include "browser/InternetBrowser.h"
 #include "mail/MailClient.h"
@@ -17,6 +18,7 @@
 #include "platform/InputMethods.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
@@ -664,6 +666,8 @@ private slots:
 
     void launchPath_data();
     void launchPath();
+    void demonstration_data();
+    void demonstration();
     void everyShippedTaskHasItsKind();
     void handshake_data();
     void handshake();
@@ -689,6 +693,7 @@ void TestQmTasks::launchPath_data()
 
     QTest::newRow("absolute") << "/opt/orv/qmti/Internet101/qm" << "/" << true << 101 << "/opt/orv/";
     QTest::newRow("relative to cwd") << "qmti/Internet205/qm" << "/home/u/orv" << true << 205 << "/home/u/orv/";
+    QTest::newRow("four digits") << "/opt/orv/qmti/Internet1001/qm" << "/" << true << 1001 << "/opt/orv/";
     QTest::newRow("started in its folder") << "./qm" << "/x/qmti/Internet3" << true << 3 << "/x/";
     QTest::newRow("dot-dot in the path") << "/o/qmti/Internet101/../Internet102/qm" << "/" << true << 102 << "/o/";
     QTest::newRow("the binary itself") << "/opt/orv/qmti/qm" << "/" << false << 0 << "";
@@ -739,13 +744,13 @@ struct Program {
     std::unique_ptr<QuestionProgram> program;
     bool finished = false;
 
-    void start(int th, const QString& kind)
+    void start(int th, const QString& kind, const QString& moreOfTheFile = {})
     {
         const QString dir = install.path() + QStringLiteral("qmti/Internet%1/").arg(th);
         QDir().mkpath(dir);
         QFile ini(dir + QStringLiteral("task.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Task]\nKind=%1\n").arg(kind).toUtf8());
+        ini.write((QStringLiteral("[Task]\nKind=%1\n").arg(kind) + moreOfTheFile).toUtf8());
         ini.close();
         const LaunchPath launch = parseLaunchPath(dir + QStringLiteral("qm"), QStringLiteral("/"));
         QVERIFY(launch.ok);
@@ -775,6 +780,7 @@ void TestQmTasks::handshake_data()
     QTest::addColumn<bool>("doneMark");
     QTest::newRow("practice writes zt") << 101 << "zt" << "已完成" << "ks" << true;
     QTest::newRow("exam writes ks") << 102 << "ks" << "1" << "zt" << false;
+    QTest::newRow("four-digit question") << 1001 << "zt" << "已完成" << "ks" << true;
 }
 
 void TestQmTasks::handshake()
@@ -812,6 +818,59 @@ void TestQmTasks::handshake()
     p.sendClose();
     QTRY_VERIFY(p.finished);
     QVERIFY(p.jc(th).isEmpty());
+}
+
+void TestQmTasks::demonstration_data()
+{
+    QTest::addColumn<int>("th");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("practice") << 101 << true;
+    QTest::newRow("practice, four-digit question") << 1001 << true;
+    QTest::newRow("exam") << 102 << false;
+}
+
+// 演示 plays the proof on the real widgets, records nothing, and leaves a
+// fresh simulation behind; an exam never offers it.
+void TestQmTasks::demonstration()
+{
+    QFETCH(int, th);
+    QFETCH(bool, offered);
+    Program p;
+    p.start(th, QStringLiteral("browser.statusbar"),
+            QStringLiteral("Visible=0\n[Proof]\n1=click MenuView | 单击“查看”菜单\n2=click ActionStatusBar | 单击“状态栏”\n"));
+    QTRY_VERIFY(!p.jc(th).isEmpty());
+    auto* button = p.program->window()->findChild<QPushButton*>(QStringLiteral("DemoButton"));
+    if (!offered) {
+        QVERIFY(!button);
+        QVERIFY(!p.program->demonstration());
+        return;
+    }
+    QVERIFY(button && button->isVisible() && !button->accessibleName().isEmpty());
+    QVERIFY(QRect(0, 0, QuestionWindow::kVisibleWidth, QuestionWindow::kVisibleHeight).contains(button->geometry()));
+
+    QPointer<TaskSimulation> before = p.program->simulation();
+    bool doneWhilePlaying = false;
+    connect(before, &TaskSimulation::changed, this, [&] { doneWhilePlaying = doneWhilePlaying || before->isDone(); });
+    bool ended = false, ok = false;
+    connect(p.program->demonstration(), &Demonstration::ended, this, [&](bool success) {
+        ended = true;
+        ok = success;
+    });
+    p.program->demonstration()->setDelays(30, 0, 30);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(p.program->demonstration()->isPlaying());
+    QTRY_VERIFY(ended);
+    QVERIFY(ok);
+    QVERIFY(doneWhilePlaying);   // the steps really did the task
+    QTRY_VERIFY(p.program->simulation() != before.data());
+    QVERIFY(!p.program->simulation()->isDone());
+    QVERIFY(p.program->simulation()->isVisible());
+    QCOMPARE(p.column("zt", th), QString());   // nothing recorded
+    QVERIFY(button->isVisible());
+
+    // The learner's own work counts afterwards.
+    trigger(p.program->simulation(), "ActionStatusBar");
+    QTRY_COMPARE(p.column("zt", th), QStringLiteral("已完成"));
 }
 
 void TestQmTasks::stubbornKeepsRunning()

@@ -1,0 +1,207 @@
+#include "Demonstration.h"
+
+#include "QuestionWindow.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString kPlay = QStringLiteral("演示");
+const QString kStop = QStringLiteral("停止演示");
+
+// The arrow of a mouse pointer, tip at (1, 1).
+QPolygon arrowShape()
+{
+    return QPolygon({QPoint(1, 1), QPoint(1, 22), QPoint(6, 17), QPoint(10, 26), QPoint(14, 24), QPoint(10, 16),
+                     QPoint(17, 16)});
+}
+
+class Pointer : public QWidget {
+public:
+    Pointer()
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                               | Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus)
+    {
+        setObjectName(QStringLiteral("DemoPointer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFixedSize(20, 28);
+        // No compositor is needed: the window is cut to the arrow's shape.
+        QBitmap shape(size());
+        shape.fill(Qt::color0);
+        QPainter p(&shape);
+        p.setPen(QPen(Qt::color1, 3));
+        p.setBrush(Qt::color1);
+        p.drawPolygon(arrowShape());
+        p.end();
+        setMask(shape);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::black);
+        QPainterPath path;
+        path.addPolygon(QPolygonF(arrowShape()).translated(0.5, 0.5));
+        path.closeSubpath();
+        p.fillPath(path, Qt::white);
+    }
+};
+}  // namespace
+
+Demonstration::Demonstration(QWidget* window, std::function<QWidget*()> simulation, QList<ProofStep> steps,
+                             QObject* parent)
+    : QObject(parent), m_window(window), m_simulation(std::move(simulation)), m_steps(std::move(steps))
+{
+    m_button = new QPushButton(kPlay, window);
+    m_button->setObjectName(QStringLiteral("DemoButton"));
+    m_button->setAccessibleName(QStringLiteral("演示本题的操作"));
+    m_button->setToolTip(QStringLiteral("演示本题的操作步骤，演示结束后题目恢复原样，请再自己做一遍"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setStyleSheet(QStringLiteral(
+        "QPushButton{font: 12px 'Noto Sans CJK SC'; color:#ffffff; background:#e07b00; border:1px solid #a85c00;"
+        " border-radius:3px; padding:1px 8px;} QPushButton:hover{background:#f08c10;}"));
+    m_button->adjustSize();
+    // In the caption strip of the simulation, clear of its right edge.
+    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    m_button->raise();
+    m_button->show();
+    connect(m_button, &QPushButton::clicked, this, [this] { isPlaying() ? stop() : play(); });
+}
+
+Demonstration::~Demonstration()
+{
+    qApp->removeEventFilter(this);
+    delete m_player;
+    delete m_pointer;
+    delete m_caption;
+}
+
+void Demonstration::setDelays(int pointMs, int keyMs, int stepMs)
+{
+    m_pointMs = pointMs;
+    m_keyMs = keyMs;
+    m_stepMs = stepMs;
+}
+
+void Demonstration::play()
+{
+    QWidget* sim = m_simulation ? m_simulation() : nullptr;
+    if (isPlaying() || !sim)
+        return;
+    m_button->setText(kStop);
+    m_button->adjustSize();
+    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    m_button->raise();
+    qApp->installEventFilter(this);
+    if (!m_pointer)
+        m_pointer = new Pointer;
+    m_pointer->move(m_window->mapToGlobal(QPoint(QuestionWindow::kVisibleWidth / 2, QuestionWindow::kVisibleHeight / 2)));
+    m_pointer->show();
+    m_pointer->raise();
+    emit started();
+    m_player = new ProofPlayer(sim, m_steps, this);
+    m_player->setDelays(m_pointMs, m_keyMs, m_stepMs);
+    connect(m_player, &ProofPlayer::pointing, this, &Demonstration::point);
+    connect(m_player, &ProofPlayer::finished, this, &Demonstration::finish);
+    m_player->start();
+}
+
+void Demonstration::stop()
+{
+    if (m_player)
+        m_player->abort();
+}
+
+void Demonstration::point(int index, const QPoint& globalPos, const QString& caption)
+{
+    if (m_pointer) {
+        auto* move = new QPropertyAnimation(m_pointer, "pos", m_pointer);
+        move->setDuration(std::max(0, std::min(600, m_pointMs - 150)));
+        move->setStartValue(m_pointer->pos());
+        move->setEndValue(globalPos);
+        move->start(QAbstractAnimation::DeleteWhenStopped);
+        m_pointer->raise();
+    }
+    const QString text = caption.isEmpty() ? m_steps.value(index).source : caption;
+    showCaption(QStringLiteral("第 %1/%2 步：%3").arg(index + 1).arg(m_steps.size()).arg(text));
+}
+
+void Demonstration::showCaption(const QString& text)
+{
+    if (!m_caption) {
+        m_caption = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                            | Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
+        m_caption->setObjectName(QStringLiteral("DemoCaption"));
+        m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_caption->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_caption->setAlignment(Qt::AlignCenter);
+        m_caption->setStyleSheet(QStringLiteral(
+            "QLabel{font: 14px 'Noto Sans CJK SC'; color:#ffffff; background:#2b3a4a; border:2px solid #e07b00;"
+            " padding:6px 14px;}"));
+    }
+    m_caption->setText(text);
+    m_caption->adjustSize();
+    m_caption->resize(std::min(m_caption->width(), QuestionWindow::kVisibleWidth - 40), m_caption->height());
+    if (m_window) {
+        // Centred on the bottom edge of the part the learner sees, below the dialogs' buttons.
+        const QPoint at = m_window->mapToGlobal(QPoint((QuestionWindow::kVisibleWidth - m_caption->width()) / 2,
+                                                       QuestionWindow::kVisibleHeight - m_caption->height() - 2));
+        m_caption->move(at);
+    }
+    m_caption->show();
+    m_caption->raise();
+}
+
+void Demonstration::finish(bool ok, const QString& error)
+{
+    qApp->removeEventFilter(this);
+    if (m_player) {
+        m_player->deleteLater();
+        m_player = nullptr;
+    }
+    if (m_pointer)
+        m_pointer->hide();
+    m_button->setText(kPlay);
+    m_button->adjustSize();
+    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    showCaption(ok ? QStringLiteral("演示结束，题目已恢复原样，请自己做一遍。")
+                   : QStringLiteral("演示已停止，题目已恢复原样。"));
+    QPointer<QLabel> caption = m_caption;
+    QTimer::singleShot(2500, m_caption, [caption] {
+        if (caption)
+            caption->hide();
+    });
+    emit ended(ok, error);
+}
+
+bool Demonstration::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the steps play, the learner's own clicks and keys wait, except
+    // on the button that stops the demonstration.
+    if (!event->spontaneous() || watched == m_button || watched->isWindowType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
