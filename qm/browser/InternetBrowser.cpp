@@ -237,10 +237,11 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_favTree = new QTreeWidget;
     m_favTree->setObjectName(QStringLiteral("BarFavorites"));
     m_favTree->setHeaderHidden(true);
+    // Opening a page rebuilds the bars: the view's click must finish first.
     auto openFavorite = [this](QTreeWidgetItem* item) {
         const QString address = item->data(0, Qt::UserRole).toString();
         if (!address.isEmpty())
-            navigate(address);
+            QMetaObject::invokeMethod(this, [this, address] { navigate(address); }, Qt::QueuedConnection);
     };
     connect(m_favTree, &QTreeWidget::itemClicked, this, openFavorite);
     connect(m_favTree, &QTreeWidget::itemActivated, this, openFavorite);
@@ -281,10 +282,12 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_historyList = new QListWidget;
     m_historyList->setObjectName(QStringLiteral("BarHistory"));
     m_historyList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_historyList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { navigate(item->data(Qt::UserRole).toString()); });
-    connect(m_historyList, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { navigate(item->data(Qt::UserRole).toString()); });
+    auto openHistory = [this](QListWidgetItem* item) {
+        const QString address = item->data(Qt::UserRole).toString();
+        QMetaObject::invokeMethod(this, [this, address] { navigate(address); }, Qt::QueuedConnection);
+    };
+    connect(m_historyList, &QListWidget::itemClicked, this, openHistory);
+    connect(m_historyList, &QListWidget::itemActivated, this, openHistory);
     connect(m_historyList, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (QListWidgetItem* at = m_historyList->itemAt(pos))
             m_historyList->setCurrentItem(at);
@@ -1311,7 +1314,7 @@ void InternetBrowser::openAddressDialog()
     v->addWidget(edit);
     auto* bb = new QDialogButtonBox(&d);
     bb->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
     connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     v->addWidget(bb);
