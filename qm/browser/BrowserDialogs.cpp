@@ -607,7 +607,6 @@ void BrowserDialogs::importExport(QWidget* parent, BrowserState& state)
         }
         state.transfers << QStringLiteral("%1|%2|%3").arg(action, folder->currentText(), path);
         state.notify();
-        MessageBox::information(QStringLiteral("已成功%1。").arg(action), &d);
         d.accept();
     });
     v->addWidget(bb);

@@ -241,7 +241,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     auto openFavorite = [this](QTreeWidgetItem* item) {
         const QString address = item->data(0, Qt::UserRole).toString();
         if (!address.isEmpty())
-            QMetaObject::invokeMethod(this, [this, address] { navigate(address); }, Qt::QueuedConnection);
+            navigate(address);
     };
     connect(m_favTree, &QTreeWidget::itemClicked, this, openFavorite);
     connect(m_favTree, &QTreeWidget::itemActivated, this, openFavorite);
@@ -283,8 +283,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_historyList->setObjectName(QStringLiteral("BarHistory"));
     m_historyList->setContextMenuPolicy(Qt::CustomContextMenu);
     auto openHistory = [this](QListWidgetItem* item) {
-        const QString address = item->data(Qt::UserRole).toString();
-        QMetaObject::invokeMethod(this, [this, address] { navigate(address); }, Qt::QueuedConnection);
+        navigate(item->data(Qt::UserRole).toString());
     };
     connect(m_historyList, &QListWidget::itemClicked, this, openHistory);
     connect(m_historyList, &QListWidget::itemActivated, this, openHistory);
@@ -296,6 +295,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("HistoryMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
         const QString address = m_historyList->currentItem()->data(Qt::UserRole).toString();
         connect(action(QStringLiteral("打开(&O)"), "ActionHistoryOpen", menu), &QAction::triggered, this,
                 [this, address] { navigate(address); });
@@ -324,7 +324,16 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     statusBar()->addPermanentWidget(m_zone);
     statusBar()->setVisible(m_state.statusBarVisible);
 
-    connect(&m_state, &BrowserState::changed, this, &InternetBrowser::refreshBars);
+    // The bars are rebuilt after the change is handled: a click in a bar may be what changed it.
+    connect(&m_state, &BrowserState::changed, this, [this] {
+        if (m_refreshPending)
+            return;
+        m_refreshPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_refreshPending = false;
+            refreshBars();
+        }, Qt::QueuedConnection);
+    });
     refreshBars();
     setTextSize(m_state.textSize);
 }
@@ -810,6 +819,7 @@ void InternetBrowser::fillHistory()
                          [](const HistoryEntry& a, const HistoryEntry& b) { return QUrl(a.address).host() < QUrl(b.address).host(); });
     else if (how == QStringLiteral("按访问次数"))
         std::stable_sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) { return a.visits > b.visits; });
+    const QString selected = m_historyList->currentItem() ? m_historyList->currentItem()->data(Qt::UserRole).toString() : QString();
     m_historyList->clear();
     const QIcon page = style()->standardIcon(QStyle::SP_FileIcon);
     for (const HistoryEntry& h : entries) {
@@ -823,6 +833,8 @@ void InternetBrowser::fillHistory()
         auto* it = new QListWidgetItem(page, text, m_historyList);
         it->setData(Qt::UserRole, h.address);
         it->setToolTip(h.address);
+        if (h.address == selected)
+            m_historyList->setCurrentItem(it);
     }
 }
 
@@ -903,6 +915,7 @@ void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PageMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
     const QString target = link.isEmpty() ? QString() : m_page->source().resolved(QUrl(link)).toString();
     if (!link.isEmpty()) {
         connect(action(QStringLiteral("打开(&O)"), "ActionOpenLink", menu), &QAction::triggered, this,
@@ -1080,6 +1093,7 @@ void InternetBrowser::ftpContextMenu(const QPoint& pos)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("FtpMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
     QListWidgetItem* item = m_ftpList->currentItem();
     if (item && item->isSelected()) {
         const QString address = ftpItemAddress(item);

@@ -106,4 +106,5 @@ private:
     QAction* m_forwardAction;
     QLabel* m_zone;
     int m_bar = 0;
+    bool m_refreshPending = false;
 };
