@@ -300,7 +300,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
         connect(action(QStringLiteral("打开(&O)"), "ActionHistoryOpen", menu), &QAction::triggered, this,
                 [this, address] { navigate(address); });
         connect(action(QStringLiteral("删除(&D)"), "ActionHistoryDelete", menu), &QAction::triggered, this,
-                &InternetBrowser::deleteHistoryEntry, Qt::QueuedConnection);
+                &InternetBrowser::deleteHistoryEntry);
         menu->popup(m_historyList->viewport()->mapToGlobal(pos));
     });
     m_historyList->installEventFilter(this);   // Delete
@@ -921,14 +921,14 @@ void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
         connect(action(QStringLiteral("打开(&O)"), "ActionOpenLink", menu), &QAction::triggered, this,
                 [this, link] { navigate(link); });
         connect(action(QStringLiteral("目标另存为(&A)..."), "ActionSaveTarget", menu), &QAction::triggered, this,
-                [this, link] { saveTarget(link); }, Qt::QueuedConnection);
+                [this, link] { saveTarget(link); });
         connect(action(QStringLiteral("复制快捷方式(&T)"), "ActionCopyShortcut", menu), &QAction::triggered, this,
                 [link] { QGuiApplication::clipboard()->setText(link); });
         menu->addSeparator();
     }
     if (!image.isEmpty()) {
         connect(action(QStringLiteral("图片另存为(&S)..."), "ActionSavePicture", menu), &QAction::triggered, this,
-                [this, image] { savePicture(image); }, Qt::QueuedConnection);
+                [this, image] { savePicture(image); });
         menu->addSeparator();
     }
     connect(action(QStringLiteral("全选(&A)"), "ActionPageSelectAll", menu), &QAction::triggered, m_page, &QTextBrowser::selectAll);
@@ -937,13 +937,13 @@ void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
     connect(copy, &QAction::triggered, m_page, &QTextBrowser::copy);
     menu->addSeparator();
     connect(action(QStringLiteral("添加到收藏夹(&F)..."), "ActionPageAddFavorite", menu), &QAction::triggered, this,
-            &InternetBrowser::addFavorite, Qt::QueuedConnection);
+            &InternetBrowser::addFavorite);
     connect(action(QStringLiteral("查看源文件(&V)"), "ActionPageSource", menu), &QAction::triggered, this,
-            &InternetBrowser::showSource, Qt::QueuedConnection);
+            &InternetBrowser::showSource);
     connect(action(QStringLiteral("打印(&T)..."), "ActionPagePrint", menu), &QAction::triggered, this,
-            &InternetBrowser::print, Qt::QueuedConnection);
+            &InternetBrowser::print);
     connect(action(QStringLiteral("属性(&P)"), "ActionPageProperties", menu), &QAction::triggered, this,
-            &InternetBrowser::showProperties, Qt::QueuedConnection);
+            &InternetBrowser::showProperties);
     menu->popup(m_page->viewport()->mapToGlobal(viewportPos));
 }
 
@@ -1102,15 +1102,13 @@ void InternetBrowser::ftpContextMenu(const QPoint& pos)
                 navigate(address);
             else
                 BrowserDialogs::fileDownload(this, m_state, address);
-        }, Qt::QueuedConnection);
+        });
         if (!address.endsWith(QLatin1Char('/')))
             connect(action(QStringLiteral("复制到文件夹(&F)..."), "FtpCopyTo", menu), &QAction::triggered, this,
-                    &InternetBrowser::ftpCopyTo, Qt::QueuedConnection);
+                    &InternetBrowser::ftpCopyTo);
         menu->addSeparator();
-        connect(action(QStringLiteral("删除(&D)"), "FtpDelete", menu), &QAction::triggered, this, &InternetBrowser::ftpDelete,
-                Qt::QueuedConnection);
-        connect(action(QStringLiteral("重命名(&M)"), "FtpRename", menu), &QAction::triggered, this, &InternetBrowser::ftpRename,
-                Qt::QueuedConnection);
+        connect(action(QStringLiteral("删除(&D)"), "FtpDelete", menu), &QAction::triggered, this, &InternetBrowser::ftpDelete);
+        connect(action(QStringLiteral("重命名(&M)"), "FtpRename", menu), &QAction::triggered, this, &InternetBrowser::ftpRename);
     } else {
         connect(action(QStringLiteral("向上(&U)"), "FtpUp", menu), &QAction::triggered, this, [this] {
             const QUrl url(m_ftpFolder);
@@ -1121,9 +1119,9 @@ void InternetBrowser::ftpContextMenu(const QPoint& pos)
             navigate(QStringLiteral("ftp://%1%2").arg(url.host(), path.left(path.lastIndexOf(QLatin1Char('/')) + 1)));
         });
         connect(action(QStringLiteral("新建文件夹(&W)"), "FtpNewFolder", menu), &QAction::triggered, this,
-                &InternetBrowser::ftpNewFolder, Qt::QueuedConnection);
+                &InternetBrowser::ftpNewFolder);
         connect(action(QStringLiteral("上传文件(&L)..."), "FtpUpload", menu), &QAction::triggered, this,
-                &InternetBrowser::ftpUpload, Qt::QueuedConnection);
+                &InternetBrowser::ftpUpload);
         connect(action(QStringLiteral("刷新(&E)"), "FtpRefresh", menu), &QAction::triggered, this, &InternetBrowser::render);
     }
     menu->popup(m_ftpList->viewport()->mapToGlobal(pos));
