@@ -352,7 +352,8 @@ QMap<QString, Driver>& drivers()
                     child<QPushButton>(save, saveButton)->click();
                     return save->result();
                 });
-                MessageBox::answerNext(QDialog::Accepted);   // 下载完毕
+                if (QLatin1String(saveButton) == QLatin1String("Save"))
+                    MessageBox::answerNext(QDialog::Accepted);   // 下载完毕
                 child<QPushButton>(prompt, "DownloadSave")->click();
                 return prompt->result();
             });
@@ -411,7 +412,10 @@ QMap<QString, Driver>& drivers()
         search(s, QStringLiteral("计算机"));
         child<QPushButton>(s, "SearchNext")->click();
     };
-    d["search exam words"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("计算机 考试")); };
+    d["search exam words"] = [](TaskSimulation* s) {
+        child<QComboBox>(s, "Address")->setEditText(QStringLiteral("计算机 考试"));   // keyClicks types Latin-1 only
+        QTest::mouseClick(child<QToolButton>(s, "Go"), Qt::LeftButton);
+    };
     d["full screen"] = [](TaskSimulation* s) { trigger(s, "ActionFullScreen"); };
     d["full screen twice"] = [](TaskSimulation* s) {
         trigger(s, "ActionFullScreen");
@@ -423,7 +427,6 @@ QMap<QString, Driver>& drivers()
                 auto* actions = child<QListWidget>(w, "ImportExportAction");
                 actions->setCurrentRow(1);
                 child<QLineEdit>(w, "ImportExportFile")->setText(QStringLiteral("D:\\备份\\favorites.htm"));
-                MessageBox::answerNext(QDialog::Accepted);
                 w->findChild<QPushButton*>(QLatin1String(button))->click();
                 return w->result();
             });
