@@ -286,6 +286,22 @@ QList<QObject*> findPath(QWidget* root, const QStringList& parts)
     return out;
 }
 
+// "-": the widget with the keyboard focus, also in a window that the window
+// system has not activated (the focus it would get).
+QWidget* focusedWidget(QWidget* simulation)
+{
+    if (QWidget* w = QApplication::focusWidget())
+        return w;
+    QWidget* window = QApplication::activePopupWidget();
+    if (!window)
+        window = QApplication::activeModalWidget();
+    if (!window && simulation)
+        window = simulation->window();
+    if (!window)
+        return nullptr;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
 QString describe(QObject* o) { return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName(); }
 
 int keyTextCode(const QKeyCombination& k, QString* text)
@@ -435,7 +451,7 @@ void ProofPlayer::runStep()
     const int index = m_next;
     const ProofStep& step = m_steps.at(index);
     QString error;
-    QObject* target = step.name == QLatin1String("-") ? QApplication::focusWidget() : resolve(m_simulation, step.name, &error);
+    QObject* target = step.name == QLatin1String("-") ? focusedWidget(m_simulation) : resolve(m_simulation, step.name, &error);
     if (!target) {
         fail(QStringLiteral("第%1步（%2）：%3").arg(index + 1).arg(step.source,
                                                                 error.isEmpty() ? QStringLiteral("没有获得焦点的控件") : error));
@@ -547,7 +563,7 @@ void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
 
 bool ProofPlayer::perform(const ProofStep& step, QString* error)
 {
-    QObject* o = step.name == QLatin1String("-") ? QApplication::focusWidget() : resolve(m_simulation, step.name, error);
+    QObject* o = step.name == QLatin1String("-") ? focusedWidget(m_simulation) : resolve(m_simulation, step.name, error);
     if (!o) {
         if (error->isEmpty())
             *error = QStringLiteral("没有获得焦点的控件");

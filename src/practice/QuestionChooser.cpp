@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
+#include <algorithm>
 
 QuestionChooser::QuestionChooser(QWidget* parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -29,6 +31,22 @@ void QuestionChooser::build()
     // 要求 gives up 15 pixels of its 690 so that 状态 shows "已完成" whole
     // also beside a vertical scroll bar (a long list of wrong questions).
     PracticeLook::styleQuestionList(questionList, 675, 0);
+    // 题号 holds a check box and a four-digit number (chapter 10 on) whole; 要求 gives the room.
+    {
+        auto* probe = new QTreeWidgetItem({QStringLiteral("0000")});
+        probe->setCheckState(0, Qt::Unchecked);
+        questionList->addTopLevelItem(probe);
+        questionList->ensurePolished();
+        QStyleOptionViewItem option;
+        option.initFrom(questionList);
+        option.widget = questionList;
+        option.font = questionList->font();
+        const int needed = questionList->itemDelegate()->sizeHint(option, questionList->model()->index(0, 0)).width();
+        delete probe;
+        const int numberWidth = std::max(PracticeLook::kNumberWidth, needed);
+        questionList->setColumnWidth(0, numberWidth);
+        questionList->setColumnWidth(1, 675 - (numberWidth - PracticeLook::kNumberWidth));
+    }
     questionList->setAccessibleName(QStringLiteral("题目"));
     // The selection stays visible while the buttons have the focus.
     QPalette pal = questionList->palette();

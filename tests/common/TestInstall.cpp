@@ -118,6 +118,22 @@ QString TestInstall::value(const QString& sql, const QVariantList& params) const
     return all.isEmpty() ? QString() : all.first();
 }
 
+namespace {
+// The task definition of the lowest question number of the staged installation.
+QString firstShippedTask()
+{
+    const QDir qmti(TestPaths::stage() + QStringLiteral("/qmti"));
+    int lowest = 0;
+    for (const QString& name : qmti.entryList({QStringLiteral("Internet*")}, QDir::Dirs)) {
+        bool ok = false;
+        const int th = name.mid(8).toInt(&ok);
+        if (ok && th > 0 && (lowest == 0 || th < lowest) && QFile::exists(qmti.filePath(name + QStringLiteral("/task.ini"))))
+            lowest = th;
+    }
+    return qmti.filePath(QStringLiteral("Internet%1/task.ini").arg(lowest));
+}
+}  // namespace
+
 void TestInstall::linkQuestionPrograms(const QStringList& ths) const
 {
     QStringList numbers = ths;
@@ -138,7 +154,9 @@ void TestInstall::linkQuestionPrograms(const QStringList& ths) const
         QDir().mkpath(dir);
         QFile::link(target, dir + QStringLiteral("/qm"));
         // The shipped task definition, where there is one; tests may write their own.
-        QFile::copy(TestPaths::stage() + QStringLiteral("/qmti/Internet") + th + QStringLiteral("/task.ini"),
-                    dir + QStringLiteral("/task.ini"));
+        // A fixture's number without one gets the first shipped task, so that the
+        // program still shows a real simulation.
+        const QString shipped = TestPaths::stage() + QStringLiteral("/qmti/Internet") + th + QStringLiteral("/task.ini");
+        QFile::copy(QFile::exists(shipped) ? shipped : firstShippedTask(), dir + QStringLiteral("/task.ini"));
     }
 }

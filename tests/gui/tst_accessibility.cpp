@@ -19,6 +19,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NoticeBox.h"
 
+#include <QListWidget>
 #include <QAccessible>
 #include <QDialog>
 #include <QProcess>
@@ -193,7 +194,15 @@ private slots:
 
     void practicePlayerAndPad()
     {
-        QTest::mouseClick(main()->chapterBrowser->startButton, Qt::LeftButton);
+        // The chapter of the bank's first question: a chapter may have none yet.
+        ChapterBrowser* browser = main()->chapterBrowser;
+        const QString first = m_install->value(QStringLiteral("select list from sbsti order by id"));
+        const auto found = browser->chapterList->findItems(first, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(browser->chapterList->viewport(), Qt::LeftButton, {},
+                          browser->chapterList->visualItemRect(found.first()).center());
+        QTRY_COMPARE(browser->chapterList->currentItem(), found.first());
+        QTest::mouseClick(browser->startButton, Qt::LeftButton);
         QVERIFY(player());
         QTest::mouseClick(player()->BitBtn1, Qt::LeftButton);   // 自选题目: the pad
         QTRY_VERIFY(player()->Panel3->isVisible());

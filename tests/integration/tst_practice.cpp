@@ -663,14 +663,14 @@ private slots:
         clickChapter(0);
         for (int i = 0; i < extraRows; ++i)
             browser()->questionList->addTopLevelItem(
-                new QTreeWidgetItem({QString::number(900 + i), QStringLiteral("补充题"), QStringLiteral("已完成")}));
+                new QTreeWidgetItem({QString::number(1001 + i), QStringLiteral("补充题"), QStringLiteral("已完成")}));
         QuestionChooser* c = Forms::xzlxt;
         c->setBrowser(browser());
         c->show();
         QVERIFY(QTest::qWaitForWindowExposed(c));
         QTreeWidget* list = c->questionList;
         QTRY_COMPARE(list->verticalScrollBar()->isVisible(), extraRows > 0);
-        QCOMPARE(list->columnWidth(0), 50);
+        QVERIFY(list->columnWidth(0) >= 50);
         QVERIFY2(!list->horizontalScrollBar()->isVisible(),
                  qPrintable(QStringLiteral("columns %1 %2 %3 in %4").arg(list->columnWidth(0)).arg(list->columnWidth(1))
                                 .arg(list->columnWidth(2)).arg(list->viewport()->width())));
@@ -684,6 +684,13 @@ private slots:
         QVERIFY(needed > 0);
         QVERIFY2(list->columnWidth(2) >= needed,
                  qPrintable(QStringLiteral("状态 %1 px, 已完成 needs %2 px").arg(list->columnWidth(2)).arg(needed)));
+        // A four-digit question number shows whole beside its check box.
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const int number = list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).width();
+            QVERIFY2(list->columnWidth(0) >= number,
+                     qPrintable(QStringLiteral("题号 %1 px, %2 needs %3 px").arg(list->columnWidth(0))
+                                    .arg(list->topLevelItem(row)->text(0)).arg(number)));
+        }
         c->close();
     }
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -63,6 +64,8 @@ bool play(ProofPlayer& player, QString* error)
 class Form : public QWidget {
 public:
     QString accepted;   // the dialog's value when it was accepted
+    QString doubled;    // the item last double-clicked
+    QString removed;    // the item removed through its context menu
     int triggered = 0;  // times the action ran
     QCheckBox* box;
     QComboBox* combo;
@@ -101,6 +104,17 @@ public:
         list->setObjectName(QStringLiteral("Names"));
         list->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
         l->addWidget(list);
+        connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { doubled = item->text(); });
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            QListWidgetItem* item = list->itemAt(pos);
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("打开"))->setObjectName(QStringLiteral("ActionOpen"));
+            QAction* remove = menu.addAction(QStringLiteral("删除"));
+            remove->setObjectName(QStringLiteral("ActionRemove"));
+            if (menu.exec(list->viewport()->mapToGlobal(pos)) == remove && item)
+                removed = item->text();
+        });
         field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("Field"));
         field->setText(QStringLiteral("old"));
@@ -163,6 +177,8 @@ private slots:
                                                                  "choose Names 乙", "type Form/Field new"}
                                                   << "" << "|1|大|乙|new|0";
         QTest::newRow("a name twice needs a path") << QStringList{"type Field new"} << "不唯一" << "|0|小||old|0";
+        QTest::newRow("keys to the focused widget") << QStringList{"type Form/Field abc", "key - Backspace"} << ""
+                                                    << "|0|小||ab|0";
         QTest::newRow("shortcut key") << QStringList{"key Form Ctrl+R", "click ActionRefresh"} << "" << "|0|小||old|2";
         QTest::newRow("missing item") << QStringList{"choose Names 丙"} << "没有“丙”" << "|0|小||old|0";
         QTest::newRow("unknown verb") << QStringList{"drag Names"} << "未知的动作" << "|0|小||old|0";
@@ -191,6 +207,22 @@ private slots:
                                         form.field->text(), QString::number(form.triggered)}
                                 .join(QLatin1Char('|'));
         QCOMPARE(now, state);
+    }
+
+    // Double click on an item; a context menu opened on an item and an entry chosen.
+    void mouseSteps()
+    {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ProofPlayer player(&form, {ProofStep::parse(QStringLiteral("doubleclick Names 乙")),
+                                   ProofStep::parse(QStringLiteral("rightclick Names 甲 | 右击“甲”")),
+                                   ProofStep::parse(QStringLiteral("click ActionRemove | 选择“删除”"))});
+        QString message;
+        QVERIFY2(play(player, &message), qPrintable(message));
+        QCOMPARE(form.doubled, QStringLiteral("乙"));
+        QCOMPARE(form.removed, QStringLiteral("甲"));
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void proofs_data()
