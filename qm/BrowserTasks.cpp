@@ -5,6 +5,7 @@
 #include "browser/BrowserTask.h"
 #include "browser/SimulatedSites.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -74,17 +75,127 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
     return false;
 }
 
+QString sameQuery(const QString& q)
+{
+    // Blanks between words count once; Chinese quotes and colons equal the ASCII ones.
+    QString n = q.simplified();
+    n.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"')).replace(QChar(0xFF1A), QLatin1Char(':'));
+    return n.toLower();
+}
+
 bool searched(const BrowserState& s, const TaskDefinition& t)
 {
     // Following a result afterwards does not undo the search.
-    const QString k = t.value(QStringLiteral("Keyword")).trimmed();
+    const QString k = sameQuery(t.value(QStringLiteral("Keyword")));
     if (k.isEmpty())
         return false;
-    for (const QString& done : s.searches)
-        if (FreeText::same(done, k))
+    const QString type = t.value(QStringLiteral("Type"), QStringLiteral("网页")).trimmed();
+    const int page = t.intValue(QStringLiteral("Page"), 1);
+    for (const SearchDone& done : s.searchLog)
+        if (sameQuery(done.query) == k && done.type == type && done.page == page)
             return true;
     return false;
 }
+
+bool sameValue(const QString& have, const QString& want)
+{
+    bool a = false, b = false;
+    const double x = have.toDouble(&a), y = want.toDouble(&b);
+    if (a && b)
+        return qFuzzyCompare(x + 1, y + 1);
+    return FreeText::same(have, want);
+}
+
+// Up to three pairs Key/Value, Key2/Value2, Key3/Value3: every named option holds its value.
+bool setting(const BrowserState& s, const TaskDefinition& t)
+{
+    bool any = false;
+    for (const QString suffix : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
+        const QString key = t.value(QStringLiteral("Key") + suffix).trimmed();
+        if (key.isEmpty())
+            continue;
+        any = true;
+        if (!s.settings.options.contains(key) && !s.view.contains(key))
+            return false;
+        if (!sameValue(s.value(key), t.value(QStringLiteral("Value") + suffix).trimmed()))
+            return false;
+    }
+    return any;
+}
+
+bool sameEntry(const QString& have, const QString& want)
+{
+    if (want.contains(QLatin1Char('.')) && !want.contains(QLatin1Char(' ')) && !want.contains(QLatin1Char('(')))
+        return normalizeAddress(have).compare(normalizeAddress(want), Qt::CaseInsensitive) == 0;
+    return FreeText::same(have, want);
+}
+
+// An entry is (Present=1) or is not (Present=0) in a list option; First=1: it heads the list.
+bool listed(const BrowserState& s, const TaskDefinition& t)
+{
+    const QString key = t.value(QStringLiteral("List")).trimmed();
+    const QString want = t.value(QStringLiteral("Item")).trimmed();
+    if (key.isEmpty() || want.isEmpty())
+        return false;
+    const QString raw = s.value(key);
+    const QStringList items = raw.isEmpty() ? QStringList() : raw.split(QRegularExpression(QStringLiteral("[\n;]")), Qt::SkipEmptyParts);
+    int at = -1;
+    for (int i = 0; i < items.size() && at < 0; ++i)
+        if (sameEntry(items.at(i).trimmed(), want))
+            at = i;
+    if (t.intValue(QStringLiteral("Present"), 1) == 0)
+        return at < 0;
+    if (t.intValue(QStringLiteral("First"), 0) != 0)
+        return at == 0;
+    return at >= 0;
+}
+
+bool printed(const BrowserState& s, const TaskDefinition& t)
+{
+    const QString address = t.value(QStringLiteral("Address")).trimmed();
+    const QString printer = t.value(QStringLiteral("Printer")).trimmed();
+    const QString range = t.value(QStringLiteral("Range")).trimmed();
+    const QString pages = t.value(QStringLiteral("Pages")).trimmed();
+    const int copies = t.intValue(QStringLiteral("Copies"), 1);
+    for (const PrintJob& j : s.printJobs)
+        if ((address.isEmpty() || sameAddress(j.address, address)) && (printer.isEmpty() || j.printer == printer)
+            && (range.isEmpty() || j.range == range) && (pages.isEmpty() || j.pages == pages) && j.copies == copies)
+            return true;
+    return false;
+}
+
+bool downloaded(const BrowserState& s, const TaskDefinition& t)
+{
+    const QString file = t.value(QStringLiteral("File")).trimmed();
+    const QString folder = t.value(QStringLiteral("Folder")).trimmed();
+    const QString name = t.value(QStringLiteral("Name")).trimmed();
+    const QString status = t.value(QStringLiteral("Status"), QStringLiteral("已完成")).trimmed();
+    for (const Download& d : s.downloads)
+        if (SimulatedSites::fileName(d.source).compare(file, Qt::CaseInsensitive) == 0 && d.status == status
+            && (folder.isEmpty() || d.folder == folder) && (name.isEmpty() || FreeText::same(d.name, name)))
+            return true;
+    return false;
+}
+
+// Path: ftp://host/folder/name (a folder ends in "/"); Exists 1 or 0.
+bool ftpEntry(const BrowserState& s, const TaskDefinition& t)
+{
+    QString path = t.value(QStringLiteral("Path")).trimmed();
+    const bool folder = path.endsWith(QLatin1Char('/'));
+    if (folder)
+        path.chop(1);
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0)
+        return false;
+    const QString parent = path.left(cut + 1);
+    const QString entry = path.mid(cut + 1) + (folder ? QStringLiteral("/") : QString());
+    if (!s.ftpFolders.contains(parent))
+        return false;
+    const bool there = s.ftpFolders.value(parent).contains(entry);
+    return t.intValue(QStringLiteral("Exists"), 1) != 0 ? there : !there;
+}
+
+QString samePath(const QString& p) { return QString(p).trimmed().replace(QLatin1Char('/'), QLatin1Char('\\')).toLower(); }
 
 // The site is open: its page, or for a site's front page any page of that site.
 bool visiting(const BrowserState& s, const TaskDefinition& t)
@@ -128,8 +239,15 @@ void registerBrowserKinds()
     add("browser.visit", visiting);
     add("browser.favorite", favorite);
     add("browser.favfolder", [](const BrowserState& s, const TaskDefinition& t) {
-        return folderItems(s, t.value(QStringLiteral("Folder")).trimmed()) != nullptr
-            && !t.value(QStringLiteral("Folder")).trimmed().isEmpty();
+        // Present=0: the folder is gone; Old: the folder it was renamed from is gone.
+        const QString folder = t.value(QStringLiteral("Folder")).trimmed();
+        const QString old = t.value(QStringLiteral("Old")).trimmed();
+        if (folder.isEmpty())
+            return false;
+        const bool there = folderItems(s, folder) != nullptr;
+        if (t.intValue(QStringLiteral("Present"), 1) == 0)
+            return !there && !s.folders.isEmpty();
+        return there && (old.isEmpty() || folderItems(s, old) == nullptr);
     });
     add("browser.favdelete", [](const BrowserState& s, const TaskDefinition& t) {
         return !hasFavoriteNamed(s, t.value(QStringLiteral("Folder")).trimmed(), t.value(QStringLiteral("Name")).trimmed());
@@ -154,8 +272,41 @@ void registerBrowserKinds()
         return BrowserState::privacyLevelNames().value(s.settings.privacyLevel) == t.value(QStringLiteral("Level")).trimmed();
     });
     add("browser.proxy", [](const BrowserState& s, const TaskDefinition& t) {
-        return s.settings.proxyEnabled && s.settings.proxyAddress == t.value(QStringLiteral("Address")).trimmed()
-            && s.settings.proxyPort == t.value(QStringLiteral("Port")).trimmed();
+        const QMap<QString, QString>& o = s.settings.options;
+        return o.value(QStringLiteral("局域网/使用代理服务器")) == QLatin1String("1")
+            && o.value(QStringLiteral("局域网/代理地址")) == t.value(QStringLiteral("Address")).trimmed()
+            && o.value(QStringLiteral("局域网/代理端口")) == t.value(QStringLiteral("Port")).trimmed();
+    });
+    add("browser.setting", setting);
+    add("browser.listed", listed);
+    add("browser.historydelete", [](const BrowserState& s, const TaskDefinition& t) {
+        // Only that entry is gone: clearing the whole history is not the answer.
+        const QString gone = normalizeAddress(t.value(QStringLiteral("Address")));
+        if (s.historyCleared || s.history.size() < 2)
+            return false;
+        for (const HistoryEntry& h : s.history)
+            if (normalizeAddress(h.address) == gone)
+                return false;
+        return true;
+    });
+    add("browser.print", printed);
+    add("browser.download", downloaded);
+    add("browser.ftp", ftpEntry);
+    add("browser.transfer", [](const BrowserState& s, const TaskDefinition& t) {
+        const QString action = t.value(QStringLiteral("Action")).trimmed();
+        const QString file = samePath(t.value(QStringLiteral("File")));
+        const QString folder = t.value(QStringLiteral("Folder")).trimmed();
+        for (const QString& done : s.transfers) {
+            const QStringList parts = done.split(QLatin1Char('|'));
+            if (parts.size() == 3 && parts.at(0) == action && samePath(parts.at(2)) == file
+                && (folder.isEmpty() || parts.at(1) == folder))
+                return true;
+        }
+        return false;
+    });
+    add("browser.copied", [](const BrowserState& s, const TaskDefinition& t) {
+        const QString want = FreeText::normalized(t.value(QStringLiteral("Text"))).remove(QLatin1Char(' '));
+        return !want.isEmpty() && FreeText::normalized(s.clipboard).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).contains(want);
     });
     add("browser.advanced", [](const BrowserState& s, const TaskDefinition& t) {
         const QString option = t.value(QStringLiteral("Option")).trimmed();

@@ -56,21 +56,47 @@ protected:
         p.fillPath(path, Qt::white);
     }
 };
+// The orange "演示" button, drawn by itself: a style sheet would cost the
+// program's start a style of its own.
+class DemoButton : public QPushButton {
+public:
+    DemoButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+    {
+        setAttribute(Qt::WA_Hover);
+        QFont f = font();
+        f.setPixelSize(12);
+        setFont(f);
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(fontMetrics().horizontalAdvance(text()) + 18, fontMetrics().height() + 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool hot = underMouse() || isDown();
+        p.setPen(QColor(0xa8, 0x5c, 0x00));
+        p.setBrush(hot ? QColor(0xf0, 0x8c, 0x10) : QColor(0xe0, 0x7b, 0x00));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
 }  // namespace
 
 Demonstration::Demonstration(QWidget* window, std::function<QWidget*()> simulation, QList<ProofStep> steps,
                              QObject* parent)
     : QObject(parent), m_window(window), m_simulation(std::move(simulation)), m_steps(std::move(steps))
 {
-    m_button = new QPushButton(kPlay, window);
+    m_button = new DemoButton(kPlay, window);
     m_button->setObjectName(QStringLiteral("DemoButton"));
     m_button->setAccessibleName(QStringLiteral("演示本题的操作"));
     m_button->setToolTip(QStringLiteral("演示本题的操作步骤，演示结束后题目恢复原样，请再自己做一遍"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(QStringLiteral(
-        "QPushButton{font: 12px 'Noto Sans CJK SC'; color:#ffffff; background:#e07b00; border:1px solid #a85c00;"
-        " border-radius:3px; padding:1px 8px;} QPushButton:hover{background:#f08c10;}"));
     m_button->adjustSize();
     // In the caption strip of the simulation, clear of its right edge.
     m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);

@@ -27,6 +27,29 @@ struct SavedFile {
 struct HistoryEntry {
     QString address;
     QString title;
+    int visits = 1;
+};
+
+struct PrintJob {
+    QString address;
+    QString printer;
+    int copies = 1;
+    QString range;     // "全部", "当前页", "页码"
+    QString pages;     // for "页码", e.g. "1-2"
+};
+
+struct Download {
+    QString source;    // the file's address
+    QString folder;    // a save location, empty when opened without saving
+    QString name;
+    int percent = 100;
+    QString status;    // "已完成", "已暂停", "已取消", "已打开"
+};
+
+struct SearchDone {
+    QString query;
+    QString type;      // "网页", "图片", "新闻"
+    int page = 1;
 };
 
 // Settings kept by the Internet options dialog (edited as a copy, applied by 确定/应用).
@@ -35,10 +58,8 @@ struct BrowserSettings {
     int historyDays = 20;
     QMap<QString, int> securityLevels;   // zone -> index into securityLevelNames()
     int privacyLevel = 3;                // index into privacyLevelNames()
-    bool proxyEnabled = false;
-    QString proxyAddress;
-    QString proxyPort;
     QMap<QString, bool> advanced;        // option text -> checked
+    QMap<QString, QString> options;      // every other option: "区域/名称" -> value ("1"/"0" for check boxes)
 };
 
 class BrowserState : public QObject {
@@ -55,6 +76,9 @@ public:
     static QStringList saveTypes();
     static QString extensionOf(const QString& saveType);
     static QList<QPair<QString, QStringList>> advancedOptions();   // category -> options
+    static QMap<QString, QString> defaultOptions();
+    static QStringList customSettings();       // 安全 → 自定义级别
+    static QStringList printers();
 
     BrowserSettings settings;
     QList<HistoryEntry> history;
@@ -70,6 +94,17 @@ public:
     QString currentAddress;
     QString currentTitle;
     QStringList searches;            // keywords searched, in order
+    QList<SearchDone> searchLog;     // every results page shown
+    QMap<QString, QString> view;     // 查看 and 页面设置: "工具栏/链接", "全屏", "编码", "页面设置/纸张" …
+    QList<PrintJob> printJobs;
+    QList<Download> downloads;
+    QString clipboard;               // text copied from a page since the start
+    QMap<QString, QStringList> ftpFolders;   // "ftp://host/path/" -> entries ("name/" for folders)
+    QMap<QString, QString> ftpUsers;         // host -> user logged in
+    QMap<QString, QStringList> localFiles;   // save location -> file names there
+    QStringList transfers;           // 导入/导出: "导出收藏夹|<folder>|<file>" …
+
+    QString value(const QString& key) const;   // an option, or else a view setting
 
     FavoriteFolder* folder(const QString& name);
     const Favorite* findFavorite(const QString& name, const QString& folderName = {}) const;  // empty: top level

@@ -14,7 +14,9 @@ class BrowserTask : public TaskSimulation {
 public:
     using Check = std::function<bool(const BrowserState&, const TaskDefinition&)>;
 
-    // task.ini may set the starting point: StartPage, InitialHomePage, InitialDays.
+    // task.ini may set the starting point: StartPage, InitialHomePage, InitialDays, Visited (pages
+    // opened first, comma-separated), Back (steps back taken at the start), StatusBar (0/1),
+    // InitialTextSize (index), LinksBar (0/1).
     BrowserTask(const TaskDefinition& task, Check check, QWidget* parent = nullptr);
 
     bool isDone() const override { return m_check(m_state, m_task); }

@@ -116,7 +116,7 @@ void AddFavoriteDialog::fillFolders(const QString& select)
     const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
     m_folders->addItem(new QListWidgetItem(icon, kRoot));
     for (const FavoriteFolder& f : m_state.folders)
-        m_folders->addItem(new QListWidgetItem(icon, QStringLiteral("    ") + f.name));
+        m_folders->addItem(new QListWidgetItem(icon, f.name));
     for (int i = 0; i < m_folders->count(); ++i)
         if (m_folders->item(i)->text().trimmed() == select)
             m_folders->setCurrentRow(i);

@@ -1,5 +1,6 @@
 #include "InternetBrowser.h"
 
+#include "BrowserDialogs.h"
 #include "FavoritesDialogs.h"
 #include "InternetOptionsDialog.h"
 #include "SaveAsDialog.h"
@@ -7,6 +8,13 @@
 #include "ui/MessageBox.h"
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QKeyEvent>
+#include <QUrl>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -25,10 +33,102 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr qreal kTextSizes[] = {15, 12.5, 10.5, 9, 7.5};   // 最大 … 最小, in points
+
+QImage picture(const QString& name)
+{
+    QImage image(560, 420, QImage::Format_RGB32);
+    QPainter p(&image);
+    const uint seed = qHash(name);
+    QLinearGradient sky(0, 0, 0, 420);
+    sky.setColorAt(0, QColor::fromHsv(int(seed % 360), 90, 240));
+    sky.setColorAt(1, QColor::fromHsv(int((seed / 7) % 360), 140, 120));
+    p.fillRect(image.rect(), sky);
+    p.setBrush(QColor(40, 90, 60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(140, 470), 260, 200);
+    p.drawEllipse(QPoint(430, 480), 240, 190);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPointSize(22);
+    p.setFont(f);
+    p.drawText(image.rect().adjusted(0, 20, 0, 0), Qt::AlignHCenter | Qt::AlignTop, name);
+    return image;
 }
+
+const QStringList kEncodings = {QStringLiteral("简体中文(GB2312)"), QStringLiteral("繁体中文(Big5)"),
+                                QStringLiteral("Unicode (UTF-8)"), QStringLiteral("西欧(Windows)")};
+
+struct FtpHost {
+    const char* host;
+    const char* user;       // nullptr: anonymous
+    const char* password;
+};
+const FtpHost kFtpHosts[] = {{"ftp.orvanta.cn", nullptr, nullptr}, {"ftp.xinzhi-edu.cn", "student", "123456"}};
+
+const FtpHost* ftpHost(const QString& host)
+{
+    for (const FtpHost& h : kFtpHosts)
+        if (host == QLatin1String(h.host))
+            return &h;
+    return nullptr;
+}
+
+QMap<QString, QStringList> ftpStart()
+{
+    auto l = [](std::initializer_list<const char*> items) {
+        QStringList out;
+        for (const char* i : items)
+            out << QString::fromUtf8(i);
+        return out;
+    };
+    return {{QStringLiteral("ftp://ftp.orvanta.cn/"), l({"pub/", "incoming/", "readme.txt"})},
+            {QStringLiteral("ftp://ftp.orvanta.cn/pub/"), l({"软件/", "资料/", "欢迎.txt"})},
+            {QStringLiteral("ftp://ftp.orvanta.cn/pub/软件/"), l({"unzip-helper.zip", "typing-master.zip", "player.exe"})},
+            {QStringLiteral("ftp://ftp.orvanta.cn/pub/资料/"), l({"上网指南.pdf", "邮件使用说明.doc", "考试须知.txt"})},
+            {QStringLiteral("ftp://ftp.orvanta.cn/incoming/"), {}},
+            {QStringLiteral("ftp://ftp.xinzhi-edu.cn/"), l({"课件/", "作业/", "通知.txt"})},
+            {QStringLiteral("ftp://ftp.xinzhi-edu.cn/课件/"), l({"第1章 Internet基础.ppt", "第2章 浏览器.ppt", "练习题.doc"})},
+            {QStringLiteral("ftp://ftp.xinzhi-edu.cn/作业/"), l({"作业要求.doc"})}};
+}
+}  // namespace
+
+// The page area: pictures of the simulated sites drawn here, and a context
+// menu that knows the link or picture under the pointer.
+class PageView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    std::function<void(const QPoint&)> onContextMenu;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("img"))
+            return picture(name.path());
+        return QTextBrowser::loadResource(type, name);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (onContextMenu)
+            onContextMenu(e->reason() == QContextMenuEvent::Mouse ? e->pos() : viewport()->rect().center());
+    }
+    bool event(QEvent* e) override
+    {
+        // A request sent to the frame rather than its viewport.
+        if (e->type() == QEvent::ContextMenu && onContextMenu) {
+            auto* c = static_cast<QContextMenuEvent*>(e);
+            onContextMenu(viewport()->mapFrom(this, c->pos()));
+            return true;
+        }
+        return QTextBrowser::event(e);
+    }
+};
 
 InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     : QMainWindow(parent), m_state(state)
@@ -36,8 +136,39 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     setWindowFlags(Qt::Widget);   // QMainWindow makes itself a window; here it is a part of the task
     setObjectName(QStringLiteral("InternetBrowser"));
 
-    m_page = new QTextBrowser(this);
+    m_state.ftpFolders = ftpStart();
+    m_page = new PageView(this);
     m_page->setObjectName(QStringLiteral("Page"));
+    m_page->onContextMenu = [this](const QPoint& pos) { pageContextMenu(pos); };
+    m_page->installEventFilter(this);   // the window's shortcut keys, also when the window is not active
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (!text.isEmpty() && text != m_state.clipboard) {
+            m_state.clipboard = text;
+            m_state.notify();
+        }
+    });
+    m_ftpList = new QListWidget(this);
+    m_ftpList->setObjectName(QStringLiteral("FtpList"));
+    m_ftpList->setViewMode(QListView::IconMode);
+    m_ftpList->setGridSize(QSize(110, 70));
+    m_ftpList->setResizeMode(QListView::Adjust);
+    m_ftpList->setMovement(QListView::Static);
+    m_ftpList->setWordWrap(true);
+    m_ftpList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ftpList, &QListWidget::customContextMenuRequested, this, &InternetBrowser::ftpContextMenu);
+    connect(m_ftpList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QString address = ftpItemAddress(item);
+        if (address.endsWith(QLatin1Char('/')))
+            navigate(address);
+        else
+            BrowserDialogs::fileDownload(this, m_state, address);
+    });
+    m_ftpList->installEventFilter(this);   // F2, Delete
+    m_pageStack = new QStackedWidget(this);
+    m_pageStack->setObjectName(QStringLiteral("PageStack"));
+    m_pageStack->addWidget(m_page);
+    m_pageStack->addWidget(m_ftpList);
     m_page->setOpenLinks(false);
     m_page->setFrameShape(QFrame::StyledPanel);
     connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { navigate(url.toString()); });
@@ -54,9 +185,30 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("SearchText"));
     sv->addWidget(m_search);
+    m_searchType = new QComboBox;
+    m_searchType->setObjectName(QStringLiteral("SearchType"));
+    m_searchType->addItems({QStringLiteral("网页"), QStringLiteral("图片"), QStringLiteral("新闻")});
+    sv->addWidget(new QLabel(QStringLiteral("搜索类别:")));
+    sv->addWidget(m_searchType);
     auto* searchGo = new QPushButton(QStringLiteral("搜索"));
     searchGo->setObjectName(QStringLiteral("SearchGo"));
-    sv->addWidget(searchGo, 0, Qt::AlignRight);
+    auto* searchRow = new QHBoxLayout;
+    auto* searchNext = new QPushButton(QStringLiteral("下一页"));
+    searchNext->setObjectName(QStringLiteral("SearchNext"));
+    searchNext->setToolTip(QStringLiteral("查看搜索结果的下一页"));
+    searchRow->addWidget(searchNext);
+    searchRow->addStretch(1);
+    searchRow->addWidget(searchGo);
+    sv->addLayout(searchRow);
+    connect(searchNext, &QPushButton::clicked, this, [this] {
+        const QString query = SimulatedSites::searchKeyword(m_state.currentAddress);
+        if (query.isEmpty()) {
+            MessageBox::information(QStringLiteral("请先搜索，再查看下一页的搜索结果。"), this);
+            return;
+        }
+        navigate(SimulatedSites::searchAddress(query, SimulatedSites::searchType(m_state.currentAddress),
+                                               SimulatedSites::searchPage(m_state.currentAddress) + 1));
+    });
     sv->addStretch(1);
     auto doSearch = [this] {
         const QString k = m_search->text().trimmed();
@@ -64,7 +216,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
             MessageBox::information(QStringLiteral("请输入要搜索的关键词。"), this);
             return;
         }
-        navigate(SimulatedSites::searchAddress(k));
+        navigate(SimulatedSites::searchAddress(k, m_searchType->currentText()));
     };
     connect(searchGo, &QPushButton::clicked, this, doSearch);
     connect(m_search, &QLineEdit::returnPressed, this, doSearch);
@@ -85,20 +237,73 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_favTree = new QTreeWidget;
     m_favTree->setObjectName(QStringLiteral("BarFavorites"));
     m_favTree->setHeaderHidden(true);
-    connect(m_favTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    // Opening a page rebuilds the bars: the view's click must finish first.
+    auto openFavorite = [this](QTreeWidgetItem* item) {
         const QString address = item->data(0, Qt::UserRole).toString();
         if (!address.isEmpty())
             navigate(address);
-    });
+    };
+    connect(m_favTree, &QTreeWidget::itemClicked, this, openFavorite);
+    connect(m_favTree, &QTreeWidget::itemActivated, this, openFavorite);
     fv->addWidget(m_favTree);
 
     auto* histPane = new QWidget;
     auto* hv = new QVBoxLayout(histPane);
     hv->addWidget(new QLabel(QStringLiteral("<b>历史记录</b>")));
+    auto* hrow = new QHBoxLayout;
+    m_historyView = new QComboBox;
+    m_historyView->setObjectName(QStringLiteral("HistoryView"));
+    m_historyView->addItems({QStringLiteral("按日期"), QStringLiteral("按站点"), QStringLiteral("按访问次数"),
+                             QStringLiteral("按今天的访问顺序")});
+    m_historyView->setToolTip(QStringLiteral("查看"));
+    m_historyView->setCurrentText(m_state.view.value(QStringLiteral("历史记录/查看")));
+    connect(m_historyView, &QComboBox::currentTextChanged, this, [this](const QString& how) {
+        m_state.view[QStringLiteral("历史记录/查看")] = how;
+        m_state.notify();
+    });
+    hrow->addWidget(new QLabel(QStringLiteral("查看:")));
+    hrow->addWidget(m_historyView, 1);
+    hv->addLayout(hrow);
+    auto* srow = new QHBoxLayout;
+    m_historySearch = new QLineEdit;
+    m_historySearch->setObjectName(QStringLiteral("HistorySearchText"));
+    m_historySearch->setPlaceholderText(QStringLiteral("搜索历史记录"));
+    auto* historyGo = new QPushButton(QStringLiteral("立即搜索"));
+    historyGo->setObjectName(QStringLiteral("HistorySearchGo"));
+    srow->addWidget(m_historySearch, 1);
+    srow->addWidget(historyGo);
+    hv->addLayout(srow);
+    auto historySearch = [this] {
+        m_state.view[QStringLiteral("历史记录/搜索")] = m_historySearch->text().trimmed();
+        m_state.notify();
+    };
+    connect(historyGo, &QPushButton::clicked, this, historySearch);
+    connect(m_historySearch, &QLineEdit::returnPressed, this, historySearch);
     m_historyList = new QListWidget;
     m_historyList->setObjectName(QStringLiteral("BarHistory"));
-    connect(m_historyList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { navigate(item->data(Qt::UserRole).toString()); });
+    m_historyList->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto openHistory = [this](QListWidgetItem* item) {
+        navigate(item->data(Qt::UserRole).toString());
+    };
+    connect(m_historyList, &QListWidget::itemClicked, this, openHistory);
+    connect(m_historyList, &QListWidget::itemActivated, this, openHistory);
+    connect(m_historyList, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (QListWidgetItem* at = m_historyList->itemAt(pos))
+            m_historyList->setCurrentItem(at);
+        if (!m_historyList->currentItem())
+            return;
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("HistoryMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
+        const QString address = m_historyList->currentItem()->data(Qt::UserRole).toString();
+        connect(action(QStringLiteral("打开(&O)"), "ActionHistoryOpen", menu), &QAction::triggered, this,
+                [this, address] { navigate(address); });
+        connect(action(QStringLiteral("删除(&D)"), "ActionHistoryDelete", menu), &QAction::triggered, this,
+                &InternetBrowser::deleteHistoryEntry);
+        menu->popup(m_historyList->viewport()->mapToGlobal(pos));
+    });
+    m_historyList->installEventFilter(this);   // Delete
     hv->addWidget(m_historyList);
     m_bars->addWidget(new QWidget);
     m_bars->addWidget(searchPane);
@@ -108,7 +313,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
 
     auto* split = new QSplitter(this);
     split->addWidget(m_bars);
-    split->addWidget(m_page);
+    split->addWidget(m_pageStack);
     split->setStretchFactor(1, 1);
     split->setSizes({190, 600});
     setCentralWidget(split);
@@ -119,7 +324,16 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     statusBar()->addPermanentWidget(m_zone);
     statusBar()->setVisible(m_state.statusBarVisible);
 
-    connect(&m_state, &BrowserState::changed, this, &InternetBrowser::refreshBars);
+    // The bars are rebuilt after the change is handled: a click in a bar may be what changed it.
+    connect(&m_state, &BrowserState::changed, this, [this] {
+        if (m_refreshPending)
+            return;
+        m_refreshPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_refreshPending = false;
+            refreshBars();
+        }, Qt::QueuedConnection);
+    });
     refreshBars();
     setTextSize(m_state.textSize);
 }
@@ -135,31 +349,56 @@ void InternetBrowser::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
+    // Shortcuts stay with the window, also when the menu bar is hidden (全屏).
+    auto keyed = [this](QAction* a, const QKeySequence& key) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
 
     QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    connect(action(QStringLiteral("打开(&O)..."), "ActionOpen", file), &QAction::triggered, this,
-            &InternetBrowser::openAddressDialog);
-    connect(action(QStringLiteral("另存为(&A)..."), "ActionSaveAs", file), &QAction::triggered, this,
-            &InternetBrowser::saveAs);
+    connect(keyed(action(QStringLiteral("打开(&O)..."), "ActionOpen", file), QKeySequence(QStringLiteral("Ctrl+O"))),
+            &QAction::triggered, this, &InternetBrowser::openAddressDialog);
+    connect(keyed(action(QStringLiteral("另存为(&A)..."), "ActionSaveAs", file), QKeySequence(QStringLiteral("Ctrl+S"))),
+            &QAction::triggered, this, &InternetBrowser::saveAs);
     file->addSeparator();
-    action(QStringLiteral("页面设置(&U)..."), "ActionPageSetup", file)->setEnabled(false);
-    action(QStringLiteral("打印(&P)..."), "ActionPrint", file)->setEnabled(false);
+    connect(action(QStringLiteral("页面设置(&U)..."), "ActionPageSetup", file), &QAction::triggered, this,
+            &InternetBrowser::pageSetup);
+    connect(keyed(action(QStringLiteral("打印(&P)..."), "ActionPrint", file), QKeySequence(QStringLiteral("Ctrl+P"))),
+            &QAction::triggered, this, &InternetBrowser::print);
+    connect(action(QStringLiteral("打印预览(&V)..."), "ActionPrintPreview", file), &QAction::triggered, this,
+            &InternetBrowser::printPreview);
     file->addSeparator();
+    connect(action(QStringLiteral("导入和导出(&I)..."), "ActionImportExport", file), &QAction::triggered, this,
+            [this] { BrowserDialogs::importExport(this, m_state); });
     connect(action(QStringLiteral("属性(&R)"), "ActionProperties", file), &QAction::triggered, this,
             &InternetBrowser::showProperties);
 
     QMenu* edit = bar->addMenu(QStringLiteral("编辑(&E)"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
-    connect(action(QStringLiteral("复制(&C)"), "ActionCopy", edit), &QAction::triggered, m_page, &QTextBrowser::copy);
-    connect(action(QStringLiteral("全选(&A)"), "ActionSelectAll", edit), &QAction::triggered, m_page,
+    connect(action(QStringLiteral("复制(&C)\tCtrl+C"), "ActionCopy", edit), &QAction::triggered, m_page, &QTextBrowser::copy);
+    connect(action(QStringLiteral("全选(&A)\tCtrl+A"), "ActionSelectAll", edit), &QAction::triggered, m_page,
             &QTextBrowser::selectAll);
     edit->addSeparator();
-    connect(action(QStringLiteral("查找(在当前页)(&F)..."), "ActionFind", edit), &QAction::triggered, this,
-            &InternetBrowser::findInPage);
+    connect(keyed(action(QStringLiteral("查找(在当前页)(&F)..."), "ActionFind", edit), QKeySequence(QStringLiteral("Ctrl+F"))),
+            &QAction::triggered, this, &InternetBrowser::findInPage);
 
     QMenu* view = bar->addMenu(QStringLiteral("查看(&V)"));
     view->setObjectName(QStringLiteral("MenuView"));
+    QMenu* toolbars = view->addMenu(QStringLiteral("工具栏(&T)"));
+    toolbars->setObjectName(QStringLiteral("ToolBarsMenu"));
+    const QList<QPair<QString, const char*>> bars = {{QStringLiteral("标准按钮"), "ActionToolBarStandard"},
+                                                      {QStringLiteral("地址栏"), "ActionToolBarAddress"},
+                                                      {QStringLiteral("链接"), "ActionToolBarLinks"}};
+    for (const auto& [name, objectName] : bars) {
+        QAction* a = action(name, objectName, toolbars);
+        a->setCheckable(true);
+        const QString barName = name;
+        connect(a, &QAction::toggled, this, [this, barName](bool on) { showToolBar(barName, on); });
+        m_toolBarActions << a;
+    }
     m_statusAction = action(QStringLiteral("状态栏(&B)"), "ActionStatusBar", view);
     m_statusAction->setCheckable(true);
     m_statusAction->setChecked(m_state.statusBarVisible);
@@ -168,19 +407,25 @@ void InternetBrowser::buildMenus()
         m_state.statusBarVisible = on;
         m_state.notify();
     });
-    QMenu* bars = view->addMenu(QStringLiteral("浏览器栏(&E)"));
-    connect(action(QStringLiteral("搜索(&S)"), "ActionBarSearch", bars), &QAction::triggered, this, [this] { showBar(1); });
-    connect(action(QStringLiteral("收藏夹(&F)"), "ActionBarFavorites", bars), &QAction::triggered, this,
-            [this] { showBar(2); });
-    connect(action(QStringLiteral("历史记录(&H)"), "ActionBarHistory", bars), &QAction::triggered, this,
-            [this] { showBar(3); });
+    QMenu* explorer = view->addMenu(QStringLiteral("浏览器栏(&E)"));
+    connect(keyed(action(QStringLiteral("搜索(&S)"), "ActionBarSearch", explorer), QKeySequence(QStringLiteral("Ctrl+E"))),
+            &QAction::triggered, this, [this] { showBar(1); });
+    connect(keyed(action(QStringLiteral("收藏夹(&F)"), "ActionBarFavorites", explorer), QKeySequence(QStringLiteral("Ctrl+I"))),
+            &QAction::triggered, this, [this] { showBar(2); });
+    connect(keyed(action(QStringLiteral("历史记录(&H)"), "ActionBarHistory", explorer), QKeySequence(QStringLiteral("Ctrl+H"))),
+            &QAction::triggered, this, [this] { showBar(3); });
     view->addSeparator();
     QMenu* go = view->addMenu(QStringLiteral("转到(&O)"));
-    connect(action(QStringLiteral("后退(&B)"), "ActionGoBack", go), &QAction::triggered, this, &InternetBrowser::goBack);
-    connect(action(QStringLiteral("前进(&F)"), "ActionGoForward", go), &QAction::triggered, this,
-            &InternetBrowser::goForward);
-    connect(action(QStringLiteral("主页(&H)"), "ActionGoHome", go), &QAction::triggered, this, &InternetBrowser::goHome);
-    connect(action(QStringLiteral("刷新(&R)"), "ActionRefresh", view), &QAction::triggered, this, &InternetBrowser::render);
+    connect(keyed(action(QStringLiteral("后退(&B)"), "ActionGoBack", go), QKeySequence(QStringLiteral("Alt+Left"))),
+            &QAction::triggered, this, &InternetBrowser::goBack);
+    connect(keyed(action(QStringLiteral("前进(&F)"), "ActionGoForward", go), QKeySequence(QStringLiteral("Alt+Right"))),
+            &QAction::triggered, this, &InternetBrowser::goForward);
+    connect(keyed(action(QStringLiteral("主页(&H)"), "ActionGoHome", go), QKeySequence(QStringLiteral("Alt+Home"))),
+            &QAction::triggered, this, &InternetBrowser::goHome);
+    connect(keyed(action(QStringLiteral("停止(&P)"), "ActionStop", view), QKeySequence(Qt::Key_Escape)), &QAction::triggered,
+            this, [this] { statusBar()->showMessage(QStringLiteral("已停止")); });
+    connect(keyed(action(QStringLiteral("刷新(&R)"), "ActionRefresh", view), QKeySequence(Qt::Key_F5)), &QAction::triggered,
+            this, &InternetBrowser::render);
     view->addSeparator();
     QMenu* sizes = view->addMenu(QStringLiteral("文字大小(&X)"));
     sizes->setObjectName(QStringLiteral("TextSizeMenu"));
@@ -194,17 +439,53 @@ void InternetBrowser::buildMenus()
         m_sizeActions << a;
         connect(a, &QAction::triggered, this, [this, i] { setTextSize(i); });
     }
+    QMenu* encodings = view->addMenu(QStringLiteral("编码(&D)"));
+    encodings->setObjectName(QStringLiteral("EncodingMenu"));
+    auto* encodingGroup = new QActionGroup(this);
+    for (int i = 0; i < kEncodings.size(); ++i) {
+        QAction* a = encodings->addAction(kEncodings.at(i));
+        a->setObjectName(QStringLiteral("ActionEncoding%1").arg(i));
+        a->setCheckable(true);
+        encodingGroup->addAction(a);
+        m_encodingActions << a;
+        const QString e = kEncodings.at(i);
+        connect(a, &QAction::triggered, this, [this, e] { setEncoding(e); });
+    }
     view->addSeparator();
     connect(action(QStringLiteral("源文件(&C)"), "ActionSource", view), &QAction::triggered, this,
             &InternetBrowser::showSource);
+    m_fullScreenAction = keyed(action(QStringLiteral("全屏显示(&U)"), "ActionFullScreen", view), QKeySequence(Qt::Key_F11));
+    m_fullScreenAction->setCheckable(true);
+    connect(m_fullScreenAction, &QAction::toggled, this, &InternetBrowser::setFullScreen);
 
     m_favoritesMenu = bar->addMenu(QStringLiteral("收藏(&A)"));
     m_favoritesMenu->setObjectName(QStringLiteral("FavoritesMenu"));
     connect(m_favoritesMenu, &QMenu::aboutToShow, this, &InternetBrowser::fillFavoritesMenu);
     fillFavoritesMenu();
+    auto* addKey = new QAction(this);
+    addKey->setObjectName(QStringLiteral("KeyAddFavorite"));
+    keyed(addKey, QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(addKey, &QAction::triggered, this, &InternetBrowser::addFavorite);
+    auto* organizeKey = new QAction(this);
+    organizeKey->setObjectName(QStringLiteral("KeyOrganizeFavorites"));
+    keyed(organizeKey, QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(organizeKey, &QAction::triggered, this, &InternetBrowser::organizeFavorites);
 
     QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
     tools->setObjectName(QStringLiteral("MenuTools"));
+    connect(action(QStringLiteral("下载管理器(&N)..."), "ActionDownloads", tools), &QAction::triggered, this,
+            [this] { BrowserDialogs::downloadManager(this, m_state); });
+    QMenu* popups = tools->addMenu(QStringLiteral("弹出窗口阻止程序(&P)"));
+    QAction* popupOn = action(QStringLiteral("启用弹出窗口阻止程序(&B)"), "ActionPopupBlocker", popups);
+    popupOn->setCheckable(true);
+    connect(popups, &QMenu::aboutToShow, popupOn, [this, popupOn] {
+        popupOn->setChecked(m_state.settings.options.value(QStringLiteral("弹出窗口/阻止")) == QLatin1String("1"));
+    });
+    connect(popupOn, &QAction::triggered, this, [this](bool on) {
+        m_state.settings.options[QStringLiteral("弹出窗口/阻止")] = on ? QStringLiteral("1") : QStringLiteral("0");
+        m_state.notify();
+    });
+    tools->addSeparator();
     connect(action(QStringLiteral("Internet 选项(&O)..."), "ActionInternetOptions", tools), &QAction::triggered, this,
             &InternetBrowser::internetOptions);
 
@@ -218,6 +499,7 @@ void InternetBrowser::buildMenus()
 void InternetBrowser::buildToolBars()
 {
     QToolBar* buttons = addToolBar(QStringLiteral("标准按钮"));
+    m_standardBar = buttons;
     buttons->setObjectName(QStringLiteral("StandardButtons"));
     buttons->setMovable(false);
     buttons->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -237,9 +519,12 @@ void InternetBrowser::buildToolBars()
     add(QStyle::SP_FileDialogContentsView, QStringLiteral("搜索"), "Search", [this] { showBar(1); });
     add(QStyle::SP_DialogYesButton, QStringLiteral("收藏夹"), "Favorites", [this] { showBar(2); });
     add(QStyle::SP_FileDialogDetailedView, QStringLiteral("历史"), "History", [this] { showBar(3); });
+    buttons->addSeparator();
+    add(QStyle::SP_DialogSaveButton, QStringLiteral("打印"), "PrintButton", [this] { print(); });
 
     addToolBarBreak();
     QToolBar* addressBar = addToolBar(QStringLiteral("地址栏"));
+    m_addressBar = addressBar;
     addressBar->setObjectName(QStringLiteral("AddressBar"));
     addressBar->setMovable(false);
     addressBar->addWidget(new QLabel(QStringLiteral(" 地址(D) ")));
@@ -263,10 +548,136 @@ void InternetBrowser::buildToolBars()
     connect(goButton, &QToolButton::clicked, this, go);
     connect(m_address->lineEdit(), &QLineEdit::returnPressed, this, go);
     connect(m_address, &QComboBox::activated, this, [this](int index) { navigate(m_address->itemText(index)); });
+
+    m_linksBar = addToolBar(QStringLiteral("链接"));
+    m_linksBar->setObjectName(QStringLiteral("LinksBar"));
+    m_linksBar->setMovable(false);
+    m_linksBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QToolBar* b : {m_standardBar, m_addressBar, m_linksBar}) {
+        b->setContextMenuPolicy(Qt::PreventContextMenu);
+        b->toggleViewAction()->setVisible(false);
+    }
+    const QStringList names = {QStringLiteral("标准按钮"), QStringLiteral("地址栏"), QStringLiteral("链接")};
+    for (int i = 0; i < names.size(); ++i) {
+        const bool on = m_state.view.value(QStringLiteral("工具栏/") + names.at(i)) == QLatin1String("1");
+        m_toolBarActions.at(i)->setChecked(on);
+        showToolBar(names.at(i), on);
+    }
+}
+
+bool InternetBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_historyList && key->key() == Qt::Key_Delete) {
+        deleteHistoryEntry();
+        return true;
+    }
+    if (watched == m_ftpList && key->key() == Qt::Key_Delete) {
+        ftpDelete();
+        return true;
+    }
+    if (watched == m_ftpList && key->key() == Qt::Key_F2) {
+        ftpRename();
+        return true;
+    }
+    if (watched == m_page) {
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : actions())
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
+                a->trigger();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void InternetBrowser::showToolBar(const QString& name, bool on)
+{
+    QToolBar* bar = name == QStringLiteral("标准按钮") ? m_standardBar : name == QStringLiteral("地址栏") ? m_addressBar : m_linksBar;
+    bar->setVisible(on && !m_fullScreenAction->isChecked());
+    const QString key = QStringLiteral("工具栏/") + name;
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_state.view.value(key) != value) {
+        m_state.view[key] = value;
+        m_state.notify();
+    }
+}
+
+void InternetBrowser::setFullScreen(bool on)
+{
+    menuBar()->setVisible(!on);
+    const QStringList names = {QStringLiteral("标准按钮"), QStringLiteral("地址栏"), QStringLiteral("链接")};
+    for (int i = 0; i < names.size(); ++i)
+        (i == 0 ? m_standardBar : i == 1 ? m_addressBar : m_linksBar)
+            ->setVisible(!on && m_state.view.value(QStringLiteral("工具栏/") + names.at(i)) == QLatin1String("1"));
+    // In full screen the standard buttons stay, small, with a button to leave.
+    if (on) {
+        m_standardBar->setVisible(true);
+        m_standardBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else {
+        m_standardBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    statusBar()->setVisible(!on && m_state.statusBarVisible);
+    if (m_fullScreenAction->isChecked() != on)
+        m_fullScreenAction->setChecked(on);
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_state.view.value(QStringLiteral("全屏")) != value) {
+        m_state.view[QStringLiteral("全屏")] = value;
+        m_state.notify();
+    }
+}
+
+void InternetBrowser::setEncoding(const QString& encoding)
+{
+    const int at = kEncodings.indexOf(encoding);
+    if (at >= 0)
+        m_encodingActions.at(at)->setChecked(true);
+    if (m_state.view.value(QStringLiteral("编码")) != encoding) {
+        m_state.view[QStringLiteral("编码")] = encoding;
+        m_state.notify();
+    }
+}
+
+void InternetBrowser::fillLinksBar()
+{
+    m_linksBar->clear();
+    m_linksBar->addWidget(new QLabel(QStringLiteral(" 链接 ")));
+    const FavoriteFolder* links = m_state.folder(QStringLiteral("链接"));
+    if (!links)
+        return;
+    const QIcon link = style()->standardIcon(QStyle::SP_FileLinkIcon);
+    for (const Favorite& f : links->items) {
+        const QString address = f.address;
+        QAction* a = m_linksBar->addAction(link, f.name);
+        connect(a, &QAction::triggered, this, [this, address] { navigate(address); });
+    }
 }
 
 void InternetBrowser::navigate(const QString& address)
 {
+    QString typed = address.trimmed();
+    if (typed.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
+        typed.prepend(QLatin1String("ftp://"));
+    if (typed.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive)) {
+        const QString before = m_state.currentAddress;
+        if (openFtp(typed) && !before.isEmpty() && before != m_state.currentAddress) {
+            m_back << before;
+            m_forward.clear();
+            render();
+        }
+        return;
+    }
+    // Words typed into the address bar are searched for.
+    if (!typed.contains(QLatin1Char('.')) && !typed.contains(QLatin1Char(':')) && !typed.isEmpty()) {
+        navigate(SimulatedSites::searchAddress(typed));
+        return;
+    }
+    if (SimulatedSites::isDownload(typed)) {
+        BrowserDialogs::fileDownload(this, m_state, normalizeAddress(typed));
+        return;
+    }
     const QString target = normalizeAddress(address);
     if (!m_state.currentAddress.isEmpty() && m_state.currentAddress != target) {
         m_back << m_state.currentAddress;
@@ -277,18 +688,29 @@ void InternetBrowser::navigate(const QString& address)
 
 void InternetBrowser::load(const QString& address)
 {
+    if (address.startsWith(QLatin1String("ftp://"))) {
+        openFtp(address);
+        return;
+    }
+    m_ftpFolder.clear();
+    m_pageStack->setCurrentWidget(m_page);
     const SimulatedPage page = SimulatedSites::page(address);
     m_state.currentAddress = page.address;
     m_state.currentTitle = page.title;
     if (page.found && page.address != QLatin1String("about:blank")) {
+        int visits = 1;
         for (int i = 0; i < m_state.history.size(); ++i)
-            if (m_state.history.at(i).address == page.address)
+            if (m_state.history.at(i).address == page.address) {
+                visits += m_state.history.at(i).visits;
                 m_state.history.removeAt(i--);
-        m_state.history.prepend({page.address, page.title});
+            }
+        m_state.history.prepend({page.address, page.title, visits});
     }
     const QString keyword = SimulatedSites::searchKeyword(page.address);
-    if (!keyword.isEmpty())
+    if (!keyword.isEmpty()) {
         m_state.searches << keyword;
+        m_state.searchLog << SearchDone{keyword, SimulatedSites::searchType(page.address), SimulatedSites::searchPage(page.address)};
+    }
     m_html = page.html;
     render();
     if (m_address->findText(page.address) < 0)
@@ -299,6 +721,14 @@ void InternetBrowser::load(const QString& address)
 
 void InternetBrowser::render()
 {
+    if (!m_ftpFolder.isEmpty()) {
+        showFtpFolder();
+        m_address->setEditText(m_state.currentAddress);
+        setWindowTitle(m_state.currentTitle + QStringLiteral(" - Internet 浏览器"));
+        m_backAction->setEnabled(!m_back.isEmpty());
+        m_forwardAction->setEnabled(!m_forward.isEmpty());
+        return;
+    }
     m_page->setHtml(m_html);
     m_address->setEditText(m_state.currentAddress);
     setWindowTitle(m_state.currentTitle + QStringLiteral(" - Internet 浏览器"));
@@ -347,6 +777,9 @@ void InternetBrowser::showBar(int bar)
     m_bars->setVisible(m_bar != 0);
     if (m_bar == 1)
         m_search->setFocus();
+    static const QStringList names = {QString(), QStringLiteral("搜索"), QStringLiteral("收藏夹"), QStringLiteral("历史记录")};
+    m_state.view[QStringLiteral("浏览器栏")] = names.value(m_bar);
+    m_state.notify();
 }
 
 void InternetBrowser::refreshBars()
@@ -368,12 +801,55 @@ void InternetBrowser::refreshBars()
         it->setIcon(0, link);
         it->setData(0, Qt::UserRole, fav.address);
     }
+    fillHistory();
+    fillLinksBar();
+}
+
+void InternetBrowser::fillHistory()
+{
+    const QString how = m_state.view.value(QStringLiteral("历史记录/查看"));
+    if (m_historyView->currentText() != how) {
+        const QSignalBlocker block(m_historyView);
+        m_historyView->setCurrentText(how);
+    }
+    const QString find = m_state.view.value(QStringLiteral("历史记录/搜索"));
+    QList<HistoryEntry> entries = m_state.history;
+    if (how == QStringLiteral("按站点"))
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const HistoryEntry& a, const HistoryEntry& b) { return QUrl(a.address).host() < QUrl(b.address).host(); });
+    else if (how == QStringLiteral("按访问次数"))
+        std::stable_sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) { return a.visits > b.visits; });
+    const QString selected = m_historyList->currentItem() ? m_historyList->currentItem()->data(Qt::UserRole).toString() : QString();
     m_historyList->clear();
-    for (const HistoryEntry& h : m_state.history) {
-        auto* it = new QListWidgetItem(h.title, m_historyList);
+    const QIcon page = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const HistoryEntry& h : entries) {
+        if (!find.isEmpty() && !h.title.contains(find, Qt::CaseInsensitive) && !h.address.contains(find, Qt::CaseInsensitive))
+            continue;
+        QString text = h.title;
+        if (how == QStringLiteral("按站点"))
+            text = QUrl(h.address).host() + QStringLiteral(" — ") + h.title;
+        else if (how == QStringLiteral("按访问次数"))
+            text = h.title + QStringLiteral("（%1 次）").arg(h.visits);
+        auto* it = new QListWidgetItem(page, text, m_historyList);
         it->setData(Qt::UserRole, h.address);
         it->setToolTip(h.address);
+        if (h.address == selected)
+            m_historyList->setCurrentItem(it);
     }
+}
+
+void InternetBrowser::deleteHistoryEntry()
+{
+    QListWidgetItem* item = m_historyList->currentItem();
+    if (!item)
+        return;
+    const QString address = item->data(Qt::UserRole).toString();
+    if (!MessageBox::question(QStringLiteral("确实要删除“%1”的历史记录吗？").arg(item->toolTip()), this))
+        return;
+    for (int i = 0; i < m_state.history.size(); ++i)
+        if (m_state.history.at(i).address == address)
+            m_state.history.removeAt(i--);
+    m_state.notify();
 }
 
 void InternetBrowser::fillFavoritesMenu()
@@ -400,8 +876,413 @@ void InternetBrowser::fillFavoritesMenu()
     }
 }
 
+void InternetBrowser::pageSetup() { BrowserDialogs::pageSetup(this, m_state); }
+
+void InternetBrowser::print()
+{
+    if (m_state.currentAddress.isEmpty() || m_state.currentAddress == QLatin1String("about:blank") || !m_ftpFolder.isEmpty()) {
+        MessageBox::information(QStringLiteral("当前没有可以打印的网页。请先打开一个网页。"), this);
+        return;
+    }
+    BrowserDialogs::print(this, m_state);
+}
+
+void InternetBrowser::printPreview()
+{
+    if (m_state.currentAddress.isEmpty() || m_state.currentAddress == QLatin1String("about:blank") || !m_ftpFolder.isEmpty()) {
+        MessageBox::information(QStringLiteral("当前没有可以打印的网页。请先打开一个网页。"), this);
+        return;
+    }
+    BrowserDialogs::printPreview(this, m_state);
+}
+
+void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
+{
+    if (!m_ftpFolder.isEmpty())
+        return;
+    const QString link = m_page->anchorAt(viewportPos);
+    QString image;
+    const QTextCursor at = m_page->cursorForPosition(viewportPos);
+    for (const QTextCursor& c : {at, [&] {
+             QTextCursor n = at;
+             n.movePosition(QTextCursor::NextCharacter);
+             return n;
+         }()}) {
+        const QTextCharFormat f = c.charFormat();
+        if (f.isImageFormat())
+            image = f.toImageFormat().name();
+    }
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PageMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
+    const QString target = link.isEmpty() ? QString() : m_page->source().resolved(QUrl(link)).toString();
+    if (!link.isEmpty()) {
+        connect(action(QStringLiteral("打开(&O)"), "ActionOpenLink", menu), &QAction::triggered, this,
+                [this, link] { navigate(link); });
+        connect(action(QStringLiteral("目标另存为(&A)..."), "ActionSaveTarget", menu), &QAction::triggered, this,
+                [this, link] { saveTarget(link); });
+        connect(action(QStringLiteral("复制快捷方式(&T)"), "ActionCopyShortcut", menu), &QAction::triggered, this,
+                [link] { QGuiApplication::clipboard()->setText(link); });
+        menu->addSeparator();
+    }
+    if (!image.isEmpty()) {
+        connect(action(QStringLiteral("图片另存为(&S)..."), "ActionSavePicture", menu), &QAction::triggered, this,
+                [this, image] { savePicture(image); });
+        menu->addSeparator();
+    }
+    connect(action(QStringLiteral("全选(&A)"), "ActionPageSelectAll", menu), &QAction::triggered, m_page, &QTextBrowser::selectAll);
+    QAction* copy = action(QStringLiteral("复制(&C)"), "ActionPageCopy", menu);
+    copy->setEnabled(m_page->textCursor().hasSelection());
+    connect(copy, &QAction::triggered, m_page, &QTextBrowser::copy);
+    menu->addSeparator();
+    connect(action(QStringLiteral("添加到收藏夹(&F)..."), "ActionPageAddFavorite", menu), &QAction::triggered, this,
+            &InternetBrowser::addFavorite);
+    connect(action(QStringLiteral("查看源文件(&V)"), "ActionPageSource", menu), &QAction::triggered, this,
+            &InternetBrowser::showSource);
+    connect(action(QStringLiteral("打印(&T)..."), "ActionPagePrint", menu), &QAction::triggered, this,
+            &InternetBrowser::print);
+    connect(action(QStringLiteral("属性(&P)"), "ActionPageProperties", menu), &QAction::triggered, this,
+            &InternetBrowser::showProperties);
+    menu->popup(m_page->viewport()->mapToGlobal(viewportPos));
+}
+
+void InternetBrowser::savePicture(const QString& source)
+{
+    const QString file = SimulatedSites::imageTitle(source);
+    QString folder = QStringLiteral("我的文档"), name = file.section(QLatin1Char('.'), 0, -2), type;
+    if (!BrowserDialogs::askSaveFile(this, m_state, QStringLiteral("保存图片"), folder, name, type,
+                                     {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("位图 (*.bmp)")}))
+        return;
+    m_state.savedFiles.append({folder, name, type, QStringLiteral("http://www.lvyou-photo.cn/images/") + file});
+    m_state.localFiles[folder] << name;
+    m_state.notify();
+}
+
+void InternetBrowser::saveTarget(const QString& address)
+{
+    const QString target = normalizeAddress(address);
+    QString file = SimulatedSites::fileName(target);
+    if (file.isEmpty())
+        file = QUrl(target).host();
+    QString folder = QStringLiteral("我的文档"), name = file, type;
+    const QString ext = file.contains(QLatin1Char('.')) ? file.section(QLatin1Char('.'), -1) : QStringLiteral("htm");
+    if (!BrowserDialogs::askSaveFile(this, m_state, QStringLiteral("另存为"), folder, name, type,
+                                     {ext.toUpper() + QStringLiteral(" 文件 (*.") + ext + QLatin1Char(')'), QStringLiteral("所有文件 (*.*)")}))
+        return;
+    m_state.savedFiles.append({folder, name, type, target});
+    m_state.localFiles[folder] << name;
+    m_state.notify();
+}
+
+// ---- FTP folders ------------------------------------------------------------
+
+bool InternetBrowser::openFtp(const QString& raw)
+{
+    QUrl url(raw, QUrl::TolerantMode);
+    const QString host = url.host().toLower();
+    const FtpHost* site = ftpHost(host);
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QString folder = QStringLiteral("ftp://%1%2").arg(host, path);
+    if (!site || !m_state.ftpFolders.contains(folder)) {
+        MessageBox::information(QStringLiteral("打开 FTP 文件夹时出错。\n请检查您是否有访问该文件夹的权限。\n\n详细信息：\n200 Type set to A.\n550 %1: 没有那个文件或目录。")
+                                    .arg(path),
+                                this);
+        return false;
+    }
+    if (site->user && !m_state.ftpUsers.contains(host)) {
+        QString user = url.userName(), password = url.password();
+        bool ok = !user.isEmpty() && user == QLatin1String(site->user) && password == QLatin1String(site->password);
+        if (!ok) {
+            QDialog d(this);
+            d.setObjectName(QStringLiteral("FtpLogin"));
+            d.setWindowTitle(QStringLiteral("登录身份"));
+            d.setProperty("modalText", QStringLiteral("登录身份"));
+            auto* v = new QVBoxLayout(&d);
+            auto* text = new QLabel(QStringLiteral("服务器不允许匿名登录，或者不接受该电子邮件地址。\n\nFTP 服务器：%1\n").arg(host), &d);
+            v->addWidget(text);
+            auto* form = new QGridLayout;
+            form->addWidget(new QLabel(QStringLiteral("用户名(U):"), &d), 0, 0);
+            auto* userEdit = new QLineEdit(user, &d);
+            userEdit->setObjectName(QStringLiteral("FtpUser"));
+            form->addWidget(userEdit, 0, 1);
+            form->addWidget(new QLabel(QStringLiteral("密码(P):"), &d), 1, 0);
+            auto* passwordEdit = new QLineEdit(&d);
+            passwordEdit->setObjectName(QStringLiteral("FtpPassword"));
+            passwordEdit->setEchoMode(QLineEdit::Password);
+            form->addWidget(passwordEdit, 1, 1);
+            v->addLayout(form);
+            auto* anonymous = new QCheckBox(QStringLiteral("匿名登录(&A)"), &d);
+            anonymous->setObjectName(QStringLiteral("FtpAnonymous"));
+            v->addWidget(anonymous);
+            auto* savePassword = new QCheckBox(QStringLiteral("保存密码(&S)"), &d);
+            savePassword->setObjectName(QStringLiteral("FtpSavePassword"));
+            v->addWidget(savePassword);
+            auto* bb = new QDialogButtonBox(&d);
+            bb->addButton(QStringLiteral("登录(&L)"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("Login"));
+            bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+            connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+            connect(bb, &QDialogButtonBox::accepted, &d, [&] {
+                if (anonymous->isChecked() || userEdit->text().trimmed() != QLatin1String(site->user)
+                    || passwordEdit->text() != QLatin1String(site->password)) {
+                    MessageBox::information(QStringLiteral("无法使用所指定的密码登录到 FTP 服务器。\n\n详细信息：\n530 Login incorrect."), &d);
+                    passwordEdit->clear();
+                    return;
+                }
+                d.accept();
+            });
+            v->addWidget(bb);
+            if (MessageBox::exec(&d) != QDialog::Accepted)
+                return false;
+        }
+        m_state.ftpUsers.insert(host, QLatin1String(site->user));
+    } else if (!site->user && !m_state.ftpUsers.contains(host)) {
+        m_state.ftpUsers.insert(host, QStringLiteral("anonymous"));
+    }
+    m_ftpFolder = folder;
+    m_state.currentAddress = folder;
+    m_state.currentTitle = folder;
+    m_pageStack->setCurrentWidget(m_ftpList);
+    if (m_address->findText(folder) < 0)
+        m_address->insertItem(0, folder);
+    render();
+    m_state.notify();
+    return true;
+}
+
+void InternetBrowser::showFtpFolder()
+{
+    const QString keep = m_ftpList->currentItem() ? m_ftpList->currentItem()->text() : QString();
+    m_ftpList->clear();
+    const QIcon dir = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon file = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString& entry : m_state.ftpFolders.value(m_ftpFolder)) {
+        const bool isDir = entry.endsWith(QLatin1Char('/'));
+        auto* it = new QListWidgetItem(isDir ? dir : file, isDir ? entry.chopped(1) : entry, m_ftpList);
+        it->setData(Qt::UserRole, entry);
+        if (it->text() == keep)
+            m_ftpList->setCurrentItem(it);
+    }
+    const QUrl url(m_ftpFolder);
+    statusBar()->showMessage(QStringLiteral("用户: %1   %2 个对象").arg(m_state.ftpUsers.value(url.host())).arg(m_ftpList->count()));
+}
+
+QString InternetBrowser::ftpItemAddress(const QListWidgetItem* item) const
+{
+    return item ? m_ftpFolder + item->data(Qt::UserRole).toString() : QString();
+}
+
+bool InternetBrowser::ftpWritable() const
+{
+    const QUrl url(m_ftpFolder);
+    if (url.host() == QLatin1String("ftp.orvanta.cn"))
+        return url.path(QUrl::FullyDecoded).startsWith(QLatin1String("/incoming/"));
+    return true;   // a logged-in user writes in his own folders
+}
+
+void InternetBrowser::ftpContextMenu(const QPoint& pos)
+{
+    if (QListWidgetItem* at = m_ftpList->itemAt(pos))
+        m_ftpList->setCurrentItem(at);
+    else if (!m_ftpList->itemAt(pos) && m_ftpList->selectedItems().isEmpty())
+        m_ftpList->setCurrentItem(nullptr);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("FtpMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
+    QListWidgetItem* item = m_ftpList->currentItem();
+    if (item && item->isSelected()) {
+        const QString address = ftpItemAddress(item);
+        connect(action(QStringLiteral("打开(&O)"), "FtpOpen", menu), &QAction::triggered, this, [this, address] {
+            if (address.endsWith(QLatin1Char('/')))
+                navigate(address);
+            else
+                BrowserDialogs::fileDownload(this, m_state, address);
+        });
+        if (!address.endsWith(QLatin1Char('/')))
+            connect(action(QStringLiteral("复制到文件夹(&F)..."), "FtpCopyTo", menu), &QAction::triggered, this,
+                    &InternetBrowser::ftpCopyTo);
+        menu->addSeparator();
+        connect(action(QStringLiteral("删除(&D)"), "FtpDelete", menu), &QAction::triggered, this, &InternetBrowser::ftpDelete);
+        connect(action(QStringLiteral("重命名(&M)"), "FtpRename", menu), &QAction::triggered, this, &InternetBrowser::ftpRename);
+    } else {
+        connect(action(QStringLiteral("向上(&U)"), "FtpUp", menu), &QAction::triggered, this, [this] {
+            const QUrl url(m_ftpFolder);
+            QString path = url.path(QUrl::FullyDecoded);
+            if (path == QLatin1String("/"))
+                return;
+            path.chop(1);
+            navigate(QStringLiteral("ftp://%1%2").arg(url.host(), path.left(path.lastIndexOf(QLatin1Char('/')) + 1)));
+        });
+        connect(action(QStringLiteral("新建文件夹(&W)"), "FtpNewFolder", menu), &QAction::triggered, this,
+                &InternetBrowser::ftpNewFolder);
+        connect(action(QStringLiteral("上传文件(&L)..."), "FtpUpload", menu), &QAction::triggered, this,
+                &InternetBrowser::ftpUpload);
+        connect(action(QStringLiteral("刷新(&E)"), "FtpRefresh", menu), &QAction::triggered, this, &InternetBrowser::render);
+    }
+    menu->popup(m_ftpList->viewport()->mapToGlobal(pos));
+}
+
+void InternetBrowser::ftpCopyTo()
+{
+    QListWidgetItem* item = m_ftpList->currentItem();
+    if (!item || item->data(Qt::UserRole).toString().endsWith(QLatin1Char('/')))
+        return;
+    const QString folder = BrowserDialogs::pickFolder(this, QStringLiteral("浏览文件夹"));
+    if (folder.isEmpty())
+        return;
+    const QString name = item->text();
+    for (int i = 0; i < m_state.downloads.size(); ++i)
+        if (m_state.downloads.at(i).folder == folder && m_state.downloads.at(i).name == name)
+            m_state.downloads.removeAt(i--);
+    m_state.downloads << Download{ftpItemAddress(item), folder, name, 100, QStringLiteral("已完成")};
+    if (!m_state.localFiles[folder].contains(name))
+        m_state.localFiles[folder] << name;
+    m_state.notify();
+}
+
+void InternetBrowser::ftpUpload()
+{
+    if (m_ftpFolder.isEmpty())
+        return;
+    if (!ftpWritable()) {
+        MessageBox::information(QStringLiteral("在 FTP 服务器上复制文件时出错。请检查您是否有将文件放到该服务器上的权限。\n\n详细信息：\n550 Permission denied."), this);
+        return;
+    }
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("UploadDialog"));
+    d.setWindowTitle(QStringLiteral("上传文件"));
+    d.setProperty("modalText", QStringLiteral("上传文件"));
+    auto* v = new QVBoxLayout(&d);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("查找范围(I):"), &d));
+    auto* location = new QComboBox(&d);
+    location->setObjectName(QStringLiteral("UploadLocation"));
+    location->addItems(BrowserState::saveLocations());
+    location->setCurrentText(QStringLiteral("我的文档"));
+    row->addWidget(location, 1);
+    v->addLayout(row);
+    auto* files = new QListWidget(&d);
+    files->setObjectName(QStringLiteral("UploadFiles"));
+    auto fill = [this, files, location] {
+        files->clear();
+        for (const QString& f : m_state.localFiles.value(location->currentText()))
+            files->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f));
+    };
+    connect(location, &QComboBox::currentIndexChanged, &d, fill);
+    fill();
+    v->addWidget(files);
+    auto* bb = new QDialogButtonBox(&d);
+    bb->addButton(QStringLiteral("上传(&U)"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("Upload"));
+    bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(bb, &QDialogButtonBox::accepted, &d, [&d, files] {
+        if (!files->currentItem())
+            MessageBox::information(QStringLiteral("请选择要上传的文件。"), &d);
+        else
+            d.accept();
+    });
+    v->addWidget(bb);
+    if (MessageBox::exec(&d) != QDialog::Accepted)
+        return;
+    const QString name = files->currentItem()->text();
+    QStringList& entries = m_state.ftpFolders[m_ftpFolder];
+    if (entries.contains(name) && !MessageBox::question(QStringLiteral("此文件夹已经包含一个名为“%1”的文件。\n要替换它吗？").arg(name), this))
+        return;
+    if (!entries.contains(name))
+        entries << name;
+    m_state.notify();
+    render();
+}
+
+void InternetBrowser::ftpNewFolder()
+{
+    if (m_ftpFolder.isEmpty())
+        return;
+    if (!ftpWritable()) {
+        MessageBox::information(QStringLiteral("无法创建文件夹。\n\n详细信息：\n550 Permission denied."), this);
+        return;
+    }
+    const QString name = askName(this, QStringLiteral("新建文件夹"), QStringLiteral("文件夹名称(N):"), QStringLiteral("新建文件夹"));
+    if (name.isEmpty())
+        return;
+    QStringList& entries = m_state.ftpFolders[m_ftpFolder];
+    if (entries.contains(name + QLatin1Char('/'))) {
+        MessageBox::information(QStringLiteral("无法创建文件夹“%1”：已存在同名文件夹。").arg(name), this);
+        return;
+    }
+    entries << name + QLatin1Char('/');
+    m_state.ftpFolders.insert(m_ftpFolder + name + QLatin1Char('/'), {});
+    m_state.notify();
+    render();
+}
+
+void InternetBrowser::ftpRename()
+{
+    QListWidgetItem* item = m_ftpList->currentItem();
+    if (!item)
+        return;
+    if (!ftpWritable()) {
+        MessageBox::information(QStringLiteral("无法重命名“%1”。\n\n详细信息：\n550 Permission denied.").arg(item->text()), this);
+        return;
+    }
+    const QString old = item->data(Qt::UserRole).toString();
+    const bool isDir = old.endsWith(QLatin1Char('/'));
+    const QString name = askName(this, QStringLiteral("重命名"), QStringLiteral("新名称(N):"), item->text());
+    if (name.isEmpty() || name == item->text())
+        return;
+    QStringList& entries = m_state.ftpFolders[m_ftpFolder];
+    const QString renamed = isDir ? name + QLatin1Char('/') : name;
+    if (entries.contains(renamed)) {
+        MessageBox::information(QStringLiteral("无法重命名：已存在名为“%1”的文件或文件夹。").arg(name), this);
+        return;
+    }
+    entries[entries.indexOf(old)] = renamed;
+    if (isDir) {
+        const QString from = m_ftpFolder + old, to = m_ftpFolder + renamed;
+        const QStringList keys = m_state.ftpFolders.keys();
+        for (const QString& k : keys)
+            if (k.startsWith(from))
+                m_state.ftpFolders.insert(to + k.mid(from.size()), m_state.ftpFolders.take(k));
+    }
+    m_state.notify();
+    render();
+}
+
+void InternetBrowser::ftpDelete()
+{
+    QListWidgetItem* item = m_ftpList->currentItem();
+    if (!item)
+        return;
+    if (!ftpWritable()) {
+        MessageBox::information(QStringLiteral("无法删除“%1”。\n\n详细信息：\n550 Permission denied.").arg(item->text()), this);
+        return;
+    }
+    const QString entry = item->data(Qt::UserRole).toString();
+    if (!MessageBox::question(QStringLiteral("确实要删除“%1”吗？").arg(item->text()), this))
+        return;
+    m_state.ftpFolders[m_ftpFolder].removeAll(entry);
+    if (entry.endsWith(QLatin1Char('/'))) {
+        const QString from = m_ftpFolder + entry;
+        const QStringList keys = m_state.ftpFolders.keys();
+        for (const QString& k : keys)
+            if (k.startsWith(from))
+                m_state.ftpFolders.remove(k);
+    }
+    m_state.notify();
+    render();
+}
+
 void InternetBrowser::saveAs()
 {
+    if (!m_ftpFolder.isEmpty()) {
+        MessageBox::information(QStringLiteral("FTP 文件夹不能另存为网页。"), this);
+        return;
+    }
     if (m_state.currentAddress.isEmpty() || m_state.currentAddress == QLatin1String("about:blank")) {
         MessageBox::information(QStringLiteral("当前没有可以保存的网页。请先打开一个网页。"), this);
         return;
@@ -445,7 +1326,7 @@ void InternetBrowser::openAddressDialog()
     v->addWidget(edit);
     auto* bb = new QDialogButtonBox(&d);
     bb->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
     connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     v->addWidget(bb);

@@ -13,6 +13,9 @@ class QStackedWidget;
 class QTextBrowser;
 class QTreeWidget;
 class QAction;
+class QToolBar;
+class QListWidgetItem;
+class PageView;
 
 // "Internet 浏览器": a small browser drawn with widgets over the offline
 // pages of SimulatedSites. Everything the learner changes lands in the state.
@@ -33,6 +36,24 @@ public:
     void internetOptions();
     void addFavorite();
     void organizeFavorites();
+    void pageSetup();
+    void print();
+    void printPreview();
+    void setFullScreen(bool on);
+    void setEncoding(const QString& encoding);
+    void showToolBar(const QString& name, bool on);   // 标准按钮, 地址栏, 链接
+    void pageContextMenu(const QPoint& viewportPos);
+
+    // FTP folders shown in place of the page.
+    void ftpContextMenu(const QPoint& pos);
+    void ftpUpload();
+    void ftpNewFolder();
+    void ftpRename();
+    void ftpDelete();
+    void ftpCopyTo();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -46,13 +67,34 @@ private:
     void showSource();
     void showProperties();
     QAction* action(const QString& text, const char* name, QMenu* menu);
+    void fillHistory();
+    void deleteHistoryEntry();
+    void fillLinksBar();
+    bool openFtp(const QString& address);   // false: not an FTP address
+    void showFtpFolder();
+    bool ftpWritable() const;
+    QString ftpItemAddress(const QListWidgetItem* item) const;
+    void savePicture(const QString& source);
+    void saveTarget(const QString& address);
 
     BrowserState& m_state;
     QStringList m_back;      // addresses before the current one
     QStringList m_forward;
     QString m_html;          // what the page area shows
     QComboBox* m_address;
-    QTextBrowser* m_page;
+    PageView* m_page;
+    QStackedWidget* m_pageStack;
+    QListWidget* m_ftpList;
+    QString m_ftpFolder;      // "ftp://host/path/" shown, empty when a page is shown
+    QToolBar* m_standardBar;
+    QToolBar* m_addressBar;
+    QToolBar* m_linksBar;
+    QAction* m_fullScreenAction;
+    QList<QAction*> m_toolBarActions;
+    QList<QAction*> m_encodingActions;
+    QComboBox* m_historyView;
+    QLineEdit* m_historySearch;
+    QComboBox* m_searchType;
     QStackedWidget* m_bars;
     QLineEdit* m_search;
     QTreeWidget* m_favTree;
@@ -64,4 +106,5 @@ private:
     QAction* m_forwardAction;
     QLabel* m_zone;
     int m_bar = 0;
+    bool m_refreshPending = false;
 };

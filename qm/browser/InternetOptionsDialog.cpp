@@ -2,6 +2,10 @@
 
 #include "ui/MessageBox.h"
 
+#include <QComboBox>
+#include <QRadioButton>
+#include <QFormLayout>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -52,14 +56,16 @@ InternetOptionsDialog::InternetOptionsDialog(BrowserState& state, QWidget* paren
     setObjectName(QStringLiteral("InternetOptions"));
     setWindowTitle(QStringLiteral("Internet 选项"));
     setProperty("modalText", QStringLiteral("Internet 选项"));
-    resize(440, 470);
+    resize(460, 500);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("Tabs"));
     tabs->addTab(generalPage(), QStringLiteral("常规"));
     tabs->addTab(securityPage(), QStringLiteral("安全"));
     tabs->addTab(privacyPage(), QStringLiteral("隐私"));
+    tabs->addTab(contentPage(), QStringLiteral("内容"));
     tabs->addTab(connectionsPage(), QStringLiteral("连接"));
+    tabs->addTab(programsPage(), QStringLiteral("程序"));
     tabs->addTab(advancedPage(), QStringLiteral("高级"));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -148,7 +154,9 @@ QWidget* InternetOptionsDialog::generalPage()
     });
     trow->addWidget(cookies);
     trow->addWidget(files);
-    trow->addWidget(button(QStringLiteral("设置(&S)..."), "TempSettings", tempBox));
+    auto* temp = button(QStringLiteral("设置(&S)..."), "TempSettings", tempBox);
+    connect(temp, &QPushButton::clicked, this, &InternetOptionsDialog::tempFileSettings);
+    trow->addWidget(temp);
     tv->addLayout(trow);
     v->addWidget(tempBox);
 
@@ -175,6 +183,18 @@ QWidget* InternetOptionsDialog::generalPage()
     xrow->addWidget(clear);
     xv->addLayout(xrow);
     v->addWidget(histBox);
+    auto* lower = new QHBoxLayout;
+    auto* colourButton = button(QStringLiteral("颜色(&O)..."), "Colors", page);
+    auto* fontButton = button(QStringLiteral("字体(&N)..."), "Fonts", page);
+    auto* languageButton = button(QStringLiteral("语言(&L)..."), "Languages", page);
+    auto* accessButton = button(QStringLiteral("辅助功能(&E)..."), "Accessibility", page);
+    connect(colourButton, &QPushButton::clicked, this, &InternetOptionsDialog::colours);
+    connect(fontButton, &QPushButton::clicked, this, &InternetOptionsDialog::fonts);
+    connect(languageButton, &QPushButton::clicked, this, &InternetOptionsDialog::languages);
+    connect(accessButton, &QPushButton::clicked, this, &InternetOptionsDialog::accessibility);
+    for (QPushButton* b : {colourButton, fontButton, languageButton, accessButton})
+        lower->addWidget(b);
+    v->addLayout(lower);
     v->addStretch(1);
     return page;
 }
@@ -206,8 +226,17 @@ QWidget* InternetOptionsDialog::securityPage()
     m_zoneText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     h->addWidget(m_zoneText, 1);
     v->addWidget(box);
+    m_sites = button(QStringLiteral("站点(&S)..."), "Sites", page);
+    connect(m_sites, &QPushButton::clicked, this, &InternetOptionsDialog::zoneSites);
+    v->insertWidget(2, m_sites, 0, Qt::AlignRight);
+    auto* custom = button(QStringLiteral("自定义级别(&C)..."), "CustomLevel", page);
+    connect(custom, &QPushButton::clicked, this, &InternetOptionsDialog::customLevel);
     auto* deflt = button(QStringLiteral("默认级别(&D)"), "ZoneDefault", page);
-    v->addWidget(deflt, 0, Qt::AlignRight);
+    auto* zrow = new QHBoxLayout;
+    zrow->addStretch(1);
+    zrow->addWidget(custom);
+    zrow->addWidget(deflt);
+    v->addLayout(zrow);
     connect(m_zones, &QListWidget::currentRowChanged, this, &InternetOptionsDialog::showZone);
     connect(m_zoneLevel, &QSlider::valueChanged, this, [this](int level) {
         if (auto* item = m_zones->currentItem()) {
@@ -230,6 +259,7 @@ void InternetOptionsDialog::showZone()
         return;
     const int level = m_edit.securityLevels.value(item->text(), 1);
     m_zoneLevel->setValue(level);
+    m_sites->setEnabled(item->text() != QStringLiteral("Internet"));
     m_zoneText->setText(zoneDescription(level));
 }
 
@@ -263,7 +293,69 @@ QWidget* InternetOptionsDialog::privacyPage()
     v->addWidget(box);
     auto* deflt = button(QStringLiteral("默认(&D)"), "PrivacyDefault", page);
     connect(deflt, &QPushButton::clicked, this, [this] { m_privacy->setValue(3); });
-    v->addWidget(deflt, 0, Qt::AlignRight);
+    auto* sites = button(QStringLiteral("站点(&E)..."), "PrivacySites", page);
+    auto* advanced = button(QStringLiteral("高级(&V)..."), "PrivacyAdvanced", page);
+    connect(sites, &QPushButton::clicked, this, &InternetOptionsDialog::perSitePrivacy);
+    connect(advanced, &QPushButton::clicked, this, &InternetOptionsDialog::advancedPrivacy);
+    auto* prow = new QHBoxLayout;
+    prow->addStretch(1);
+    prow->addWidget(sites);
+    prow->addWidget(advanced);
+    prow->addWidget(deflt);
+    v->addLayout(prow);
+    auto* popupBox = new QGroupBox(QStringLiteral("弹出窗口阻止程序"), page);
+    auto* pv = new QHBoxLayout(popupBox);
+    pv->addWidget(m_binder.check(QStringLiteral("阻止弹出窗口(&B)"), "BlockPopups", QStringLiteral("弹出窗口/阻止"), popupBox), 1);
+    auto* popup = button(QStringLiteral("设置(&P)..."), "PopupSettings", popupBox);
+    connect(popup, &QPushButton::clicked, this, &InternetOptionsDialog::popupSettings);
+    pv->addWidget(popup);
+    v->addWidget(popupBox);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* InternetOptionsDialog::contentPage()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* advisor = new QGroupBox(QStringLiteral("分级审查"), page);
+    auto* av = new QVBoxLayout(advisor);
+    auto* al = new QLabel(QStringLiteral("分级审查可以帮助您控制在该计算机上可以查看的 Internet 内容。"), advisor);
+    al->setWordWrap(true);
+    av->addWidget(al);
+    auto* arow = new QHBoxLayout;
+    m_advisorEnable = button(m_edit.options.value(QStringLiteral("分级审查/启用")) == QLatin1String("1")
+                                 ? QStringLiteral("禁用(&D)...")
+                                 : QStringLiteral("启用(&E)..."),
+                             "ContentAdvisorEnable", advisor);
+    auto* advisorSettings = button(QStringLiteral("设置(&T)..."), "ContentAdvisorSettings", advisor);
+    connect(m_advisorEnable, &QPushButton::clicked, this, &InternetOptionsDialog::enableContentAdvisor);
+    connect(advisorSettings, &QPushButton::clicked, this, [this] { contentAdvisor(); });
+    arow->addStretch(1);
+    arow->addWidget(m_advisorEnable);
+    arow->addWidget(advisorSettings);
+    av->addLayout(arow);
+    v->addWidget(advisor);
+
+    auto* certBox = new QGroupBox(QStringLiteral("证书"), page);
+    auto* cv = new QHBoxLayout(certBox);
+    auto* cl = new QLabel(QStringLiteral("使用证书识别您自己、证书颁发机构和发行商。"), certBox);
+    cl->setWordWrap(true);
+    cv->addWidget(cl, 1);
+    auto* certs = button(QStringLiteral("证书(&C)..."), "Certificates", certBox);
+    connect(certs, &QPushButton::clicked, this, &InternetOptionsDialog::certificates);
+    cv->addWidget(certs);
+    v->addWidget(certBox);
+
+    auto* infoBox = new QGroupBox(QStringLiteral("个人信息"), page);
+    auto* iv = new QHBoxLayout(infoBox);
+    auto* il = new QLabel(QStringLiteral("“自动完成”存储以前的输入，并为您提供匹配的建议。"), infoBox);
+    il->setWordWrap(true);
+    iv->addWidget(il, 1);
+    auto* ac = button(QStringLiteral("自动完成(&U)..."), "AutoComplete", infoBox);
+    connect(ac, &QPushButton::clicked, this, &InternetOptionsDialog::autoComplete);
+    iv->addWidget(ac);
+    v->addWidget(infoBox);
     v->addStretch(1);
     return page;
 }
@@ -272,36 +364,709 @@ QWidget* InternetOptionsDialog::connectionsPage()
 {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    auto* intro = new QLabel(QStringLiteral("要设置 Internet 连接，请填写下面的局域网设置。"), page);
+    auto* intro = new QLabel(QStringLiteral("要设置一个 Internet 连接，单击“建立连接”。"), page);
     v->addWidget(intro);
-    auto* box = new QGroupBox(QStringLiteral("局域网 (LAN) 设置 · 代理服务器"), page);
-    auto* bv = new QVBoxLayout(box);
-    m_proxy = new QCheckBox(QStringLiteral("为 LAN 使用代理服务器(&X)"), box);
-    m_proxy->setObjectName(QStringLiteral("UseProxy"));
-    m_proxy->setChecked(m_edit.proxyEnabled);
-    bv->addWidget(m_proxy);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("地址(E):"), box));
-    m_proxyAddress = new QLineEdit(m_edit.proxyAddress, box);
-    m_proxyAddress->setObjectName(QStringLiteral("ProxyAddress"));
-    row->addWidget(m_proxyAddress, 1);
-    row->addWidget(new QLabel(QStringLiteral("端口(T):"), box));
-    m_proxyPort = new QLineEdit(m_edit.proxyPort, box);
-    m_proxyPort->setObjectName(QStringLiteral("ProxyPort"));
-    m_proxyPort->setMaximumWidth(70);
-    m_proxyPort->setInputMask(QString());
-    row->addWidget(m_proxyPort);
-    bv->addLayout(row);
-    auto enable = [this](bool on) {
-        m_proxyAddress->setEnabled(on);
-        m_proxyPort->setEnabled(on);
-    };
-    connect(m_proxy, &QCheckBox::toggled, this, enable);
-    enable(m_edit.proxyEnabled);
-    v->addWidget(box);
+    auto* dialBox = new QGroupBox(QStringLiteral("拨号和虚拟专用网络设置"), page);
+    auto* dv = new QVBoxLayout(dialBox);
+    auto* connections = new QListWidget(dialBox);
+    connections->setObjectName(QStringLiteral("DialConnections"));
+    connections->addItems({QStringLiteral("宽带连接"), QStringLiteral("拨号连接 (默认)")});
+    connections->setMaximumHeight(60);
+    dv->addWidget(connections);
+    for (QRadioButton* r : m_binder.radios(QStringLiteral("拨号/方式"),
+                                           {{QStringLiteral("从不进行拨号连接(&C)"), "DialNever"},
+                                            {QStringLiteral("不论网络连接是否存在都进行拨号(&W)"), "DialAlways"},
+                                            {QStringLiteral("始终拨打默认连接(&O)"), "DialDefault"}},
+                                           dialBox))
+        dv->addWidget(r);
+    v->addWidget(dialBox);
+    auto* lanBox = new QGroupBox(QStringLiteral("局域网 (LAN) 设置"), page);
+    auto* lv = new QHBoxLayout(lanBox);
+    auto* ll = new QLabel(QStringLiteral("LAN 设置不应用到拨号连接。对于拨号设置，单击上面的“设置”按钮。"), lanBox);
+    ll->setWordWrap(true);
+    lv->addWidget(ll, 1);
+    auto* lan = button(QStringLiteral("局域网设置(&L)..."), "LanSettings", lanBox);
+    connect(lan, &QPushButton::clicked, this, &InternetOptionsDialog::lanSettings);
+    lv->addWidget(lan);
+    v->addWidget(lanBox);
     v->addStretch(1);
     return page;
 }
+
+QWidget* InternetOptionsDialog::programsPage()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral("Internet 程序"), page);
+    auto* form = new QFormLayout(box);
+    form->addRow(new QLabel(QStringLiteral("您可以指定 Windows 自动用于每个 Internet 服务的程序。"), box));
+    const QStringList mail = {QStringLiteral("Internet 邮件"), QStringLiteral("网页邮箱"), QStringLiteral("(无)")};
+    form->addRow(QStringLiteral("HTML 编辑器(&H):"),
+                 m_binder.combo("HtmlEditor", QStringLiteral("程序/HTML 编辑器"),
+                                {QStringLiteral("记事本"), QStringLiteral("网页设计器"), QStringLiteral("文字处理")}, box));
+    form->addRow(QStringLiteral("电子邮件(&E):"), m_binder.combo("EmailProgram", QStringLiteral("程序/电子邮件"), mail, box));
+    form->addRow(QStringLiteral("新闻组(&N):"),
+                 m_binder.combo("NewsProgram", QStringLiteral("程序/新闻组"), {QStringLiteral("Internet 邮件"), QStringLiteral("(无)")}, box));
+    form->addRow(QStringLiteral("Internet 呼叫(&I):"),
+                 m_binder.combo("CallProgram", QStringLiteral("程序/Internet 呼叫"), {QStringLiteral("网络会议"), QStringLiteral("(无)")}, box));
+    form->addRow(QStringLiteral("日历(&C):"),
+                 m_binder.combo("CalendarProgram", QStringLiteral("程序/日历"), {QStringLiteral("(无)"), QStringLiteral("日程助手")}, box));
+    form->addRow(QStringLiteral("联系人列表(&L):"),
+                 m_binder.combo("ContactsProgram", QStringLiteral("程序/联系人列表"), {QStringLiteral("通讯簿"), QStringLiteral("(无)")}, box));
+    v->addWidget(box);
+    v->addWidget(m_binder.check(QStringLiteral("检查 Internet 浏览器是否为默认的浏览器(&B)"), "CheckDefaultBrowser",
+                                QStringLiteral("程序/检查默认浏览器"), page));
+    v->addStretch(1);
+    return page;
+}
+
+QString InternetOptionsDialog::currentZone() const
+{
+    auto* item = m_zones->currentItem();
+    return item ? item->text() : QStringLiteral("Internet");
+}
+
+void InternetOptionsDialog::tempFileSettings()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("设置"), "TempFilesSettings", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("检查所存网页的较新版本:"), &d));
+    for (QRadioButton* r : b.radios(QStringLiteral("临时文件/检查较新版本"),
+                                    {{QStringLiteral("每次访问此页时检查(&E)"), "CheckEveryVisit"},
+                                     {QStringLiteral("每次启动 Internet 浏览器时检查(&S)"), "CheckEveryStart"},
+                                     {QStringLiteral("自动(&A)"), "CheckAuto"},
+                                     {QStringLiteral("不检查(&N)"), "CheckNever"}},
+                                    &d))
+        d.body()->addWidget(r);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("要使用的磁盘空间(&D) (MB):"), &d));
+    row->addWidget(b.spin("DiskSpace", QStringLiteral("临时文件/磁盘空间"), 8, 4096, &d));
+    d.body()->addLayout(row);
+    d.body()->addWidget(new QLabel(QStringLiteral("当前位置: C:\\Documents and Settings\\考生\\Local Settings\\Temporary Internet Files"), &d));
+    d.run();
+}
+
+void InternetOptionsDialog::colours()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("颜色"), "ColorsDialog", this);
+    OptionBinder& b = d.binder();
+    const QStringList names = {QStringLiteral("黑色"), QStringLiteral("白色"), QStringLiteral("红色"), QStringLiteral("绿色"),
+                               QStringLiteral("蓝色"), QStringLiteral("黄色"), QStringLiteral("紫色"), QStringLiteral("灰色"),
+                               QStringLiteral("橙色"), QStringLiteral("深蓝色")};
+    auto* box = new QGroupBox(QStringLiteral("颜色"), &d);
+    auto* form = new QFormLayout(box);
+    QCheckBox* system = b.check(QStringLiteral("使用 Windows 颜色(&W)"), "UseWindowsColors", QStringLiteral("颜色/使用系统颜色"), box);
+    form->addRow(system);
+    QComboBox* text = b.combo("TextColor", QStringLiteral("颜色/文字"), names, box);
+    QComboBox* back = b.combo("BackgroundColor", QStringLiteral("颜色/背景"), names, box);
+    form->addRow(QStringLiteral("文字(&T):"), text);
+    form->addRow(QStringLiteral("背景(&B):"), back);
+    auto enable = [text, back](bool windows) {
+        text->setEnabled(!windows);
+        back->setEnabled(!windows);
+    };
+    connect(system, &QCheckBox::toggled, &d, enable);
+    enable(system->isChecked());
+    d.body()->addWidget(box);
+    auto* links = new QGroupBox(QStringLiteral("链接"), &d);
+    auto* lf = new QFormLayout(links);
+    lf->addRow(QStringLiteral("访问过的(&V):"), b.combo("VisitedColor", QStringLiteral("颜色/已访问的链接"), names, links));
+    lf->addRow(QStringLiteral("未访问的(&N):"), b.combo("UnvisitedColor", QStringLiteral("颜色/未访问的链接"), names, links));
+    QCheckBox* hover = b.check(QStringLiteral("使用悬停颜色(&U)"), "UseHoverColor", QStringLiteral("颜色/使用悬停颜色"), links);
+    QComboBox* hoverColour = b.combo("HoverColor", QStringLiteral("颜色/悬停"), names, links);
+    lf->addRow(hover);
+    lf->addRow(QStringLiteral("悬停(&H):"), hoverColour);
+    connect(hover, &QCheckBox::toggled, hoverColour, &QWidget::setEnabled);
+    hoverColour->setEnabled(hover->isChecked());
+    d.body()->addWidget(links);
+    d.run();
+}
+
+void InternetOptionsDialog::fonts()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("字体"), "FontsDialog", this);
+    OptionBinder& b = d.binder();
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("语言脚本(&L):"),
+                 b.combo("FontScript", QStringLiteral("字体/语言脚本"),
+                         {QStringLiteral("简体中文"), QStringLiteral("繁体中文"), QStringLiteral("拉丁语系"), QStringLiteral("日语")}, &d));
+    form->addRow(QStringLiteral("网页字体(&W):"),
+                 b.combo("WebFont", QStringLiteral("字体/网页字体"),
+                         {QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("楷体"), QStringLiteral("仿宋"),
+                          QStringLiteral("微软雅黑")}, &d));
+    form->addRow(QStringLiteral("纯文本字体(&P):"),
+                 b.combo("PlainFont", QStringLiteral("字体/纯文本字体"),
+                         {QStringLiteral("新宋体"), QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("仿宋")}, &d));
+    d.body()->addLayout(form);
+    d.run();
+}
+
+void InternetOptionsDialog::languages()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("语言首选项"), "LanguagesDialog", this);
+    d.body()->addWidget(new QLabel(QStringLiteral("某些网站的内容以多种语言提供。您可以选择几种语言，按优先级排序。"), &d));
+    auto* row = new QHBoxLayout;
+    auto* list = new QListWidget(&d);
+    list->setObjectName(QStringLiteral("LanguageList"));
+    const QString now = d.values().value(QStringLiteral("语言"));
+    if (!now.isEmpty())
+        list->addItems(now.split(QLatin1Char('\n')));
+    row->addWidget(list, 1);
+    auto* col = new QVBoxLayout;
+    auto* up = button(QStringLiteral("上移(&U)"), "LanguageUp", &d);
+    auto* down = button(QStringLiteral("下移(&D)"), "LanguageDown", &d);
+    auto* remove = button(QStringLiteral("删除(&R)"), "LanguageRemove", &d);
+    auto* add = button(QStringLiteral("添加(&A)..."), "LanguageAdd", &d);
+    for (QPushButton* b : {up, down, remove, add})
+        col->addWidget(b);
+    col->addStretch(1);
+    row->addLayout(col);
+    d.body()->addLayout(row);
+    auto store = [&d, list] {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all << list->item(i)->text();
+        d.values()[QStringLiteral("语言")] = all.join(QLatin1Char('\n'));
+    };
+    auto move = [list, store](int by) {
+        const int row = list->currentRow();
+        if (row < 0 || row + by < 0 || row + by >= list->count())
+            return;
+        list->insertItem(row + by, list->takeItem(row));
+        list->setCurrentRow(row + by);
+        store();
+    };
+    connect(up, &QPushButton::clicked, &d, [move] { move(-1); });
+    connect(down, &QPushButton::clicked, &d, [move] { move(1); });
+    connect(remove, &QPushButton::clicked, &d, [list, store] {
+        delete list->currentItem();
+        store();
+    });
+    connect(add, &QPushButton::clicked, &d, [&d, list, store] {
+        QDialog pick(&d);
+        pick.setObjectName(QStringLiteral("AddLanguage"));
+        pick.setWindowTitle(QStringLiteral("添加语言"));
+        pick.setProperty("modalText", QStringLiteral("添加语言"));
+        auto* pv = new QVBoxLayout(&pick);
+        pv->addWidget(new QLabel(QStringLiteral("语言(&L):"), &pick));
+        auto* all = new QListWidget(&pick);
+        all->setObjectName(QStringLiteral("AvailableLanguages"));
+        all->addItems({QStringLiteral("中文(中国) [zh-cn]"), QStringLiteral("中文(台湾) [zh-tw]"),
+                       QStringLiteral("中文(香港特别行政区) [zh-hk]"), QStringLiteral("英语(美国) [en-us]"),
+                       QStringLiteral("英语(英国) [en-gb]"), QStringLiteral("日语 [ja]"), QStringLiteral("韩语 [ko]"),
+                       QStringLiteral("法语(法国) [fr-fr]"), QStringLiteral("德语(德国) [de-de]"),
+                       QStringLiteral("俄语 [ru]")});
+        pv->addWidget(all);
+        auto* bb = new QDialogButtonBox(&pick);
+        bb->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+        bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+        connect(bb, &QDialogButtonBox::accepted, &pick, &QDialog::accept);
+        connect(bb, &QDialogButtonBox::rejected, &pick, &QDialog::reject);
+        pv->addWidget(bb);
+        if (MessageBox::exec(&pick) != QDialog::Accepted || !all->currentItem())
+            return;
+        const QString chosen = all->currentItem()->text();
+        if (list->findItems(chosen, Qt::MatchExactly).isEmpty())
+            list->addItem(chosen);
+        store();
+    });
+    d.run();
+}
+
+void InternetOptionsDialog::accessibility()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("辅助功能"), "AccessibilityDialog", this);
+    OptionBinder& b = d.binder();
+    auto* box = new QGroupBox(QStringLiteral("格式"), &d);
+    auto* fv = new QVBoxLayout(box);
+    fv->addWidget(b.check(QStringLiteral("不使用网页中指定的颜色(&C)"), "IgnoreColors", QStringLiteral("辅助功能/忽略颜色"), box));
+    fv->addWidget(b.check(QStringLiteral("不使用网页中指定的字体样式(&S)"), "IgnoreFontStyles", QStringLiteral("辅助功能/忽略字体样式"), box));
+    fv->addWidget(b.check(QStringLiteral("不使用网页中指定的字体大小(&Z)"), "IgnoreFontSizes", QStringLiteral("辅助功能/忽略字体大小"), box));
+    d.body()->addWidget(box);
+    auto* sheet = new QGroupBox(QStringLiteral("用户样式表"), &d);
+    auto* sv = new QVBoxLayout(sheet);
+    QCheckBox* use = b.check(QStringLiteral("使用样式表设置文档格式(&D)"), "UseStyleSheet", QStringLiteral("辅助功能/使用样式表"), sheet);
+    sv->addWidget(use);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("样式表(&Y):"), sheet));
+    QLineEdit* file = b.edit("StyleSheet", QStringLiteral("辅助功能/样式表"), sheet);
+    row->addWidget(file);
+    sv->addLayout(row);
+    connect(use, &QCheckBox::toggled, file, &QWidget::setEnabled);
+    file->setEnabled(use->isChecked());
+    d.body()->addWidget(sheet);
+    d.run();
+}
+
+void InternetOptionsDialog::zoneSites()
+{
+    const QString zone = currentZone();
+    OptionDialog d(m_edit.options, zone, "SitesDialog", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("可以添加和删除该区域的网站。该区域中的所有网站都使用区域的安全设置。"), &d));
+    d.body()->addWidget(new QLabel(QStringLiteral("将该网站添加到区域(&D):"), &d));
+    QCheckBox* https = nullptr;
+    const bool trusted = zone == QStringLiteral("受信任的站点");
+    b.list(zone, "Site", d.body(), &d, [&https](const QString& address) -> QString {
+        if (https && https->isChecked() && !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            return QStringLiteral("添加到该区域的站点必须使用 https:// 前缀。此前缀确保连接的安全。");
+        return {};
+    });
+    if (trusted) {
+        https = b.check(QStringLiteral("对该区域中的所有站点要求服务器验证(https:)(&R)"), "RequireHttps",
+                        QStringLiteral("受信任的站点/要求验证"), &d);
+        d.body()->addWidget(https);
+    }
+    d.run();
+}
+
+void InternetOptionsDialog::customLevel()
+{
+    const QString zone = currentZone();
+    OptionDialog d(m_edit.options, QStringLiteral("安全设置 - %1 区域").arg(zone), "SecuritySettings", this);
+    d.resize(400, 420);
+    d.body()->addWidget(new QLabel(QStringLiteral("设置(&S):"), &d));
+    auto* items = new QListWidget(&d);
+    items->setObjectName(QStringLiteral("CustomItems"));
+    items->addItems(BrowserState::customSettings());
+    d.body()->addWidget(items);
+    auto* choiceBox = new QGroupBox(QStringLiteral("所选设置"), &d);
+    auto* cv = new QHBoxLayout(choiceBox);
+    const QList<QPair<QString, const char*>> choices = {
+        {QStringLiteral("启用"), "CustomEnable"}, {QStringLiteral("禁用"), "CustomDisable"}, {QStringLiteral("提示"), "CustomPrompt"}};
+    QList<QRadioButton*> radios;
+    for (const auto& [text, name] : choices) {
+        auto* r = new QRadioButton(text, choiceBox);
+        r->setObjectName(QLatin1String(name));
+        cv->addWidget(r);
+        radios << r;
+        connect(r, &QRadioButton::toggled, &d, [&d, items, zone, text](bool on) {
+            if (on && items->currentItem())
+                d.values()[QStringLiteral("安全/%1/%2").arg(zone, items->currentItem()->text())] = text;
+        });
+    }
+    d.body()->addWidget(choiceBox);
+    auto show = [&d, items, radios, zone] {
+        const bool any = items->currentItem() != nullptr;
+        const QString now = any ? d.values().value(QStringLiteral("安全/%1/%2").arg(zone, items->currentItem()->text())) : QString();
+        for (QRadioButton* r : radios) {
+            r->setEnabled(any);
+            const QSignalBlocker block(r);
+            r->setAutoExclusive(false);
+            r->setChecked(r->text() == now);
+            r->setAutoExclusive(true);
+        }
+    };
+    connect(items, &QListWidget::currentRowChanged, &d, show);
+    show();
+    auto* resetRow = new QHBoxLayout;
+    resetRow->addWidget(new QLabel(QStringLiteral("重置为(&R):"), &d));
+    auto* resetLevel = new QComboBox(&d);
+    resetLevel->setObjectName(QStringLiteral("ResetLevel"));
+    resetLevel->addItems(BrowserState::securityLevelNames());
+    resetLevel->setCurrentIndex(1);
+    resetRow->addWidget(resetLevel, 1);
+    auto* reset = button(QStringLiteral("重置(&E)..."), "Reset", &d);
+    resetRow->addWidget(reset);
+    d.body()->addLayout(resetRow);
+    connect(reset, &QPushButton::clicked, &d, [&d, zone, resetLevel, show, this] {
+        if (!MessageBox::question(QStringLiteral("确实要更改该区域的安全设置吗？"), &d))
+            return;
+        const int level = resetLevel->currentIndex();
+        const QMap<QString, QString> defaults = BrowserState::defaultOptions();
+        for (const QString& c : BrowserState::customSettings()) {
+            const QString key = QStringLiteral("安全/%1/%2").arg(zone, c);
+            d.values()[key] = level == 0 ? QStringLiteral("禁用") : level == 3 ? QStringLiteral("启用") : defaults.value(QStringLiteral("安全/Internet/%1").arg(c));
+        }
+        m_edit.securityLevels[zone] = level;
+        show();
+    });
+    if (d.run() == QDialog::Accepted)
+        showZone();
+}
+
+void InternetOptionsDialog::advancedPrivacy()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("高级隐私策略设置"), "AdvancedPrivacy", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("您可以选择如何在 Internet 区域中处理 Cookie。这将覆盖自动 Cookie 处理。"), &d));
+    QCheckBox* override = b.check(QStringLiteral("替代自动 Cookie 处理(&O)"), "OverrideCookies", QStringLiteral("隐私/替代自动处理"), &d);
+    d.body()->addWidget(override);
+    auto* row = new QHBoxLayout;
+    auto* first = new QGroupBox(QStringLiteral("第一方 Cookie"), &d);
+    auto* fv = new QVBoxLayout(first);
+    for (QRadioButton* r : b.radios(QStringLiteral("隐私/第一方 Cookie"),
+                                    {{QStringLiteral("接受(&A)"), "FirstAccept"}, {QStringLiteral("阻止(&B)"), "FirstBlock"},
+                                     {QStringLiteral("提示(&P)"), "FirstPrompt"}},
+                                    first))
+        fv->addWidget(r);
+    auto* third = new QGroupBox(QStringLiteral("第三方 Cookie"), &d);
+    auto* tv = new QVBoxLayout(third);
+    for (QRadioButton* r : b.radios(QStringLiteral("隐私/第三方 Cookie"),
+                                    {{QStringLiteral("接受(&C)"), "ThirdAccept"}, {QStringLiteral("阻止(&L)"), "ThirdBlock"},
+                                     {QStringLiteral("提示(&R)"), "ThirdPrompt"}},
+                                    third))
+        tv->addWidget(r);
+    row->addWidget(first);
+    row->addWidget(third);
+    d.body()->addLayout(row);
+    QCheckBox* session = b.check(QStringLiteral("总是允许会话 Cookie(&W)"), "SessionCookies", QStringLiteral("隐私/总是允许会话 Cookie"), &d);
+    d.body()->addWidget(session);
+    auto enable = [first, third, session](bool on) {
+        first->setEnabled(on);
+        third->setEnabled(on);
+        session->setEnabled(on);
+    };
+    connect(override, &QCheckBox::toggled, &d, enable);
+    enable(override->isChecked());
+    d.run();
+}
+
+void InternetOptionsDialog::perSitePrivacy()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("每站点的隐私操作"), "PerSitePrivacy", this);
+    d.body()->addWidget(new QLabel(QStringLiteral("您可以指定总是或从不允许使用 Cookie 的网站，而不管其隐私策略。"), &d));
+    auto* row = new QHBoxLayout;
+    auto* entry = new QLineEdit(&d);
+    entry->setObjectName(QStringLiteral("PrivacySiteEntry"));
+    row->addWidget(new QLabel(QStringLiteral("网站地址(W):"), &d));
+    row->addWidget(entry, 1);
+    auto* block = button(QStringLiteral("阻止(&B)"), "PrivacyBlock", &d);
+    auto* allow = button(QStringLiteral("允许(&L)"), "PrivacyAllow", &d);
+    row->addWidget(block);
+    row->addWidget(allow);
+    d.body()->addLayout(row);
+    auto* list = new QListWidget(&d);
+    list->setObjectName(QStringLiteral("PrivacySiteList"));
+    d.body()->addWidget(list);
+    auto* remove = button(QStringLiteral("删除(&R)"), "PrivacySiteRemove", &d);
+    d.body()->addWidget(remove, 0, Qt::AlignRight);
+    const QString blocked = QStringLiteral("隐私/阻止的站点");
+    const QString allowed = QStringLiteral("隐私/允许的站点");
+    auto split = [&d](const QString& key) {
+        const QString v = d.values().value(key);
+        return v.isEmpty() ? QStringList() : v.split(QLatin1Char('\n'));
+    };
+    auto fill = [&d, list, split, blocked, allowed] {
+        list->clear();
+        for (const QString& s : split(blocked))
+            list->addItem(s + QStringLiteral("\t总是阻止"));
+        for (const QString& s : split(allowed))
+            list->addItem(s + QStringLiteral("\t总是允许"));
+    };
+    auto put = [&d, entry, split, fill](const QString& into, const QString& outOf) {
+        const QString site = entry->text().trimmed();
+        if (site.isEmpty())
+            return;
+        QStringList in = split(into), out = split(outOf);
+        out.removeAll(site);
+        if (!in.contains(site))
+            in << site;
+        d.values()[into] = in.join(QLatin1Char('\n'));
+        d.values()[outOf] = out.join(QLatin1Char('\n'));
+        entry->clear();
+        fill();
+    };
+    connect(block, &QPushButton::clicked, &d, [put, blocked, allowed] { put(blocked, allowed); });
+    connect(allow, &QPushButton::clicked, &d, [put, blocked, allowed] { put(allowed, blocked); });
+    connect(remove, &QPushButton::clicked, &d, [&d, list, split, fill, blocked, allowed] {
+        if (!list->currentItem())
+            return;
+        const QString site = list->currentItem()->text().section(QLatin1Char('\t'), 0, 0);
+        for (const QString& key : {blocked, allowed}) {
+            QStringList l = split(key);
+            l.removeAll(site);
+            d.values()[key] = l.join(QLatin1Char('\n'));
+        }
+        fill();
+    });
+    fill();
+    d.run();
+}
+
+void InternetOptionsDialog::popupSettings()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("弹出窗口阻止程序设置"), "PopupSettings", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("例外\n当前已阻止弹出窗口。您可以将特定网站添加到下表中，从而允许来自该站点的弹出窗口。"), &d));
+    d.body()->addWidget(new QLabel(QStringLiteral("要允许的网站地址(W):"), &d));
+    b.list(QStringLiteral("弹出窗口/允许的站点"), "Popup", d.body(), &d);
+    d.body()->addWidget(new QLabel(QStringLiteral("通知和筛选级别"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("阻止弹出窗口时播放声音(&P)"), "PopupSound", QStringLiteral("弹出窗口/播放声音"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("阻止弹出窗口时显示信息栏(&S)"), "PopupInfoBar", QStringLiteral("弹出窗口/显示信息栏"), &d));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("筛选级别(&F):"), &d));
+    row->addWidget(b.combo("PopupFilter", QStringLiteral("弹出窗口/筛选级别"),
+                           {QStringLiteral("高"), QStringLiteral("中"), QStringLiteral("低")}, &d), 1);
+    d.body()->addLayout(row);
+    d.run();
+}
+
+bool InternetOptionsDialog::contentAdvisor()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("分级审查"), "ContentAdvisor", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("请选择类别，查看分级级别(&S):"), &d));
+    auto* categories = new QListWidget(&d);
+    categories->setObjectName(QStringLiteral("RatingCategories"));
+    categories->addItems({QStringLiteral("语言"), QStringLiteral("裸体"), QStringLiteral("性"), QStringLiteral("暴力")});
+    categories->setMaximumHeight(90);
+    d.body()->addWidget(categories);
+    auto* level = new QSlider(Qt::Horizontal, &d);
+    level->setObjectName(QStringLiteral("RatingLevel"));
+    level->setRange(0, 4);
+    level->setPageStep(1);
+    level->setTickPosition(QSlider::TicksBelow);
+    auto* text = new QLabel(&d);
+    text->setObjectName(QStringLiteral("RatingText"));
+    d.body()->addWidget(new QLabel(QStringLiteral("调整滑块以指定用户能够查看的内容(&A):"), &d));
+    d.body()->addWidget(level);
+    d.body()->addWidget(text);
+    static const char* levelNames[] = {"级别 0：无", "级别 1：轻微", "级别 2：中等", "级别 3：较多", "级别 4：不限制"};
+    auto show = [&d, categories, level, text] {
+        const bool any = categories->currentItem();
+        level->setEnabled(any);
+        if (!any)
+            return;
+        const QSignalBlocker block(level);
+        level->setValue(d.values().value(QStringLiteral("分级审查/") + categories->currentItem()->text()).toInt());
+        text->setText(QString::fromUtf8(levelNames[level->value()]));
+    };
+    connect(categories, &QListWidget::currentRowChanged, &d, show);
+    connect(level, &QSlider::valueChanged, &d, [&d, categories, text](int v) {
+        if (categories->currentItem())
+            d.values()[QStringLiteral("分级审查/") + categories->currentItem()->text()] = QString::number(v);
+        text->setText(QString::fromUtf8(levelNames[qBound(0, v, 4)]));
+    });
+    show();
+    d.body()->addWidget(b.check(QStringLiteral("用户可以查看未分级的站点(&U)"), "AllowUnrated",
+                                QStringLiteral("分级审查/允许未分级站点"), &d));
+    return d.run() == QDialog::Accepted;
+}
+
+void InternetOptionsDialog::enableContentAdvisor()
+{
+    const bool on = m_edit.options.value(QStringLiteral("分级审查/启用")) == QLatin1String("1");
+    if (on) {
+        // Turning it off needs the supervisor password.
+        QDialog ask(this);
+        ask.setObjectName(QStringLiteral("SupervisorPasswordPrompt"));
+        ask.setWindowTitle(QStringLiteral("需要监护人密码"));
+        ask.setProperty("modalText", QStringLiteral("需要监护人密码"));
+        auto* v = new QVBoxLayout(&ask);
+        v->addWidget(new QLabel(QStringLiteral("密码(&P):"), &ask));
+        auto* password = new QLineEdit(&ask);
+        password->setObjectName(QStringLiteral("Password"));
+        password->setEchoMode(QLineEdit::Password);
+        v->addWidget(password);
+        auto* bb = new QDialogButtonBox(&ask);
+        bb->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+        bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+        connect(bb, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+        connect(bb, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+        v->addWidget(bb);
+        if (MessageBox::exec(&ask) != QDialog::Accepted)
+            return;
+        if (password->text() != m_edit.options.value(QStringLiteral("分级审查/监护人密码"))) {
+            MessageBox::information(QStringLiteral("您输入的密码不正确。"), this);
+            return;
+        }
+        m_edit.options[QStringLiteral("分级审查/启用")] = QStringLiteral("0");
+        m_advisorEnable->setText(QStringLiteral("启用(&E)..."));
+        return;
+    }
+    const QMap<QString, QString> before = m_edit.options;
+    if (!contentAdvisor())
+        return;
+    // 确定 of the ratings box: create the supervisor password.
+    {
+        QDialog create(this);
+        create.setObjectName(QStringLiteral("CreateSupervisorPassword"));
+        create.setWindowTitle(QStringLiteral("创建监护人密码"));
+        create.setProperty("modalText", QStringLiteral("创建监护人密码"));
+        auto* form = new QFormLayout(&create);
+        form->addRow(new QLabel(QStringLiteral("为防止未经授权的用户更改分级审查设置，请提供一个密码。"), &create));
+        auto* password = new QLineEdit(&create);
+        password->setObjectName(QStringLiteral("SupervisorPassword"));
+        password->setEchoMode(QLineEdit::Password);
+        auto* confirm = new QLineEdit(&create);
+        confirm->setObjectName(QStringLiteral("ConfirmPassword"));
+        confirm->setEchoMode(QLineEdit::Password);
+        auto* hint = new QLineEdit(&create);
+        hint->setObjectName(QStringLiteral("PasswordHint"));
+        form->addRow(QStringLiteral("密码(&P):"), password);
+        form->addRow(QStringLiteral("确认密码(&C):"), confirm);
+        form->addRow(QStringLiteral("提示(&H):"), hint);
+        auto* bb = new QDialogButtonBox(&create);
+        bb->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+        bb->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+        connect(bb, &QDialogButtonBox::accepted, &create, [&create, password, confirm] {
+            if (password->text().isEmpty())
+                MessageBox::information(QStringLiteral("请输入密码。"), &create);
+            else if (password->text() != confirm->text())
+                MessageBox::information(QStringLiteral("您在“密码”和“确认密码”框中键入的密码不一致。请重新键入。"), &create);
+            else
+                create.accept();
+        });
+        connect(bb, &QDialogButtonBox::rejected, &create, &QDialog::reject);
+        form->addRow(bb);
+        if (MessageBox::exec(&create) != QDialog::Accepted) {
+            m_edit.options = before;
+            return;
+        }
+        m_edit.options[QStringLiteral("分级审查/监护人密码")] = password->text();
+    }
+    m_edit.options[QStringLiteral("分级审查/启用")] = QStringLiteral("1");
+    m_advisorEnable->setText(QStringLiteral("禁用(&D)..."));
+}
+
+void InternetOptionsDialog::certificates()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("证书"), "CertificatesDialog", this);
+    d.resize(440, 320);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("存储(&N):"), &d));
+    auto* store = new QComboBox(&d);
+    store->setObjectName(QStringLiteral("CertStore"));
+    store->addItems({QStringLiteral("个人"), QStringLiteral("其他人"), QStringLiteral("中级证书颁发机构"),
+                     QStringLiteral("受信任的根证书颁发机构")});
+    row->addWidget(store, 1);
+    d.body()->addLayout(row);
+    auto* list = new QListWidget(&d);
+    list->setObjectName(QStringLiteral("CertList"));
+    d.body()->addWidget(list);
+    auto* remove = button(QStringLiteral("删除(&R)"), "CertRemove", &d);
+    d.body()->addWidget(remove, 0, Qt::AlignRight);
+    auto key = [store] { return QStringLiteral("证书/") + store->currentText(); };
+    auto fill = [&d, list, key] {
+        list->clear();
+        const QString v = d.values().value(key());
+        if (!v.isEmpty())
+            list->addItems(v.split(QLatin1Char('\n')));
+    };
+    connect(store, &QComboBox::currentIndexChanged, &d, fill);
+    connect(remove, &QPushButton::clicked, &d, [&d, list, key, fill] {
+        if (!list->currentItem())
+            return;
+        if (!MessageBox::question(QStringLiteral("无法使用已删除的证书进行解密，也无法用它来签名。您要删除此证书吗？"), &d))
+            return;
+        QStringList all = d.values().value(key()).split(QLatin1Char('\n'));
+        all.removeAll(list->currentItem()->text());
+        d.values()[key()] = all.join(QLatin1Char('\n'));
+        fill();
+    });
+    fill();
+    d.run();
+}
+
+void InternetOptionsDialog::autoComplete()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("自动完成设置"), "AutoCompleteSettings", this);
+    OptionBinder& b = d.binder();
+    d.body()->addWidget(new QLabel(QStringLiteral("“自动完成”列出以前键入的可能匹配项。\n自动完成功能应用于:"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("Web 地址(&A)"), "AcAddresses", QStringLiteral("自动完成/Web 地址"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("表单(&F)"), "AcForms", QStringLiteral("自动完成/表单"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("表单上的用户名和密码(&P)"), "AcPasswords", QStringLiteral("自动完成/表单上的用户名和密码"), &d));
+    d.body()->addWidget(b.check(QStringLiteral("提示我保存密码(&S)"), "AcPrompt", QStringLiteral("自动完成/提示保存密码"), &d));
+    auto* row = new QHBoxLayout;
+    auto* forms = button(QStringLiteral("清除表单(&C)"), "ClearForms", &d);
+    auto* passwords = button(QStringLiteral("清除密码(&L)"), "ClearPasswords", &d);
+    connect(forms, &QPushButton::clicked, &d, [&d] {
+        if (MessageBox::question(QStringLiteral("清除所有以前的“自动完成”表单项吗？"), &d))
+            d.values()[QStringLiteral("自动完成/已清除表单")] = QStringLiteral("1");
+    });
+    connect(passwords, &QPushButton::clicked, &d, [&d] {
+        if (MessageBox::question(QStringLiteral("清除所有以前保存的密码吗？"), &d))
+            d.values()[QStringLiteral("自动完成/已清除密码")] = QStringLiteral("1");
+    });
+    row->addWidget(forms);
+    row->addWidget(passwords);
+    d.body()->addLayout(row);
+    d.run();
+}
+
+void InternetOptionsDialog::lanSettings()
+{
+    OptionDialog d(m_edit.options, QStringLiteral("局域网(LAN)设置"), "LanSettings", this);
+    OptionBinder& b = d.binder();
+    auto* autoBox = new QGroupBox(QStringLiteral("自动配置"), &d);
+    auto* av = new QVBoxLayout(autoBox);
+    av->addWidget(b.check(QStringLiteral("自动检测设置(&A)"), "AutoDetect", QStringLiteral("局域网/自动检测设置"), autoBox));
+    QCheckBox* script = b.check(QStringLiteral("使用自动配置脚本(&S)"), "UseScript", QStringLiteral("局域网/使用自动配置脚本"), autoBox);
+    av->addWidget(script);
+    auto* srow = new QHBoxLayout;
+    srow->addWidget(new QLabel(QStringLiteral("地址(R):"), autoBox));
+    QLineEdit* scriptAddress = b.edit("ScriptAddress", QStringLiteral("局域网/脚本地址"), autoBox);
+    srow->addWidget(scriptAddress);
+    av->addLayout(srow);
+    connect(script, &QCheckBox::toggled, scriptAddress, &QWidget::setEnabled);
+    scriptAddress->setEnabled(script->isChecked());
+    d.body()->addWidget(autoBox);
+    auto* proxyBox = new QGroupBox(QStringLiteral("代理服务器"), &d);
+    auto* pv = new QVBoxLayout(proxyBox);
+    QCheckBox* proxy = b.check(QStringLiteral("为 LAN 使用代理服务器(这些设置不会应用于拨号或 VPN 连接)(&X)"), "UseProxy",
+                               QStringLiteral("局域网/使用代理服务器"), proxyBox);
+    pv->addWidget(proxy);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("地址(E):"), proxyBox));
+    QLineEdit* address = b.edit("ProxyAddress", QStringLiteral("局域网/代理地址"), proxyBox);
+    row->addWidget(address, 1);
+    row->addWidget(new QLabel(QStringLiteral("端口(T):"), proxyBox));
+    QLineEdit* port = b.edit("ProxyPort", QStringLiteral("局域网/代理端口"), proxyBox);
+    port->setMaximumWidth(70);
+    row->addWidget(port);
+    auto* advanced = button(QStringLiteral("高级(&C)..."), "ProxyAdvanced", proxyBox);
+    row->addWidget(advanced);
+    pv->addLayout(row);
+    QCheckBox* bypass = b.check(QStringLiteral("对于本地地址不使用代理服务器(&B)"), "BypassLocal", QStringLiteral("局域网/跳过本地地址"), proxyBox);
+    pv->addWidget(bypass);
+    auto enable = [address, port, advanced, bypass](bool on) {
+        for (QWidget* w : std::initializer_list<QWidget*>{address, port, advanced, bypass})
+            w->setEnabled(on);
+    };
+    connect(proxy, &QCheckBox::toggled, &d, enable);
+    enable(proxy->isChecked());
+    d.body()->addWidget(proxyBox);
+    connect(advanced, &QPushButton::clicked, &d, [&d] {
+        OptionDialog p(d.values(), QStringLiteral("代理服务器设置"), "ProxySettings", &d);
+        OptionBinder& pb = p.binder();
+        auto* servers = new QGroupBox(QStringLiteral("服务器"), &p);
+        auto* g = new QGridLayout(servers);
+        g->addWidget(new QLabel(QStringLiteral("类型"), servers), 0, 0);
+        g->addWidget(new QLabel(QStringLiteral("要使用的代理服务器地址"), servers), 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("端口"), servers), 0, 2);
+        g->addWidget(new QLabel(QStringLiteral("HTTP(H):"), servers), 1, 0);
+        auto* http = new QLineEdit(p.values().value(QStringLiteral("局域网/代理地址")), servers);
+        http->setEnabled(false);
+        g->addWidget(http, 1, 1);
+        auto* httpPort = new QLineEdit(p.values().value(QStringLiteral("局域网/代理端口")), servers);
+        httpPort->setEnabled(false);
+        g->addWidget(httpPort, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("FTP(F):"), servers), 2, 0);
+        QLineEdit* ftp = pb.edit("FtpProxy", QStringLiteral("代理/FTP 地址"), servers);
+        QLineEdit* ftpPort = pb.edit("FtpPort", QStringLiteral("代理/FTP 端口"), servers);
+        g->addWidget(ftp, 2, 1);
+        g->addWidget(ftpPort, 2, 2);
+        QCheckBox* same = pb.check(QStringLiteral("对所有协议均使用相同的代理服务器(&U)"), "SameProxy", QStringLiteral("代理/所有协议相同"), servers);
+        g->addWidget(same, 3, 0, 1, 3);
+        auto lock = [ftp, ftpPort](bool s) {
+            ftp->setEnabled(!s);
+            ftpPort->setEnabled(!s);
+        };
+        QObject::connect(same, &QCheckBox::toggled, &p, lock);
+        lock(same->isChecked());
+        p.body()->addWidget(servers);
+        auto* exceptions = new QGroupBox(QStringLiteral("例外"), &p);
+        auto* ev = new QVBoxLayout(exceptions);
+        ev->addWidget(new QLabel(QStringLiteral("对于下列字符开头的地址不使用代理服务器(N):"), exceptions));
+        ev->addWidget(pb.edit("ProxyExceptions", QStringLiteral("代理/例外"), exceptions));
+        ev->addWidget(new QLabel(QStringLiteral("使用分号 ( ; ) 分隔各项。"), exceptions));
+        p.body()->addWidget(exceptions);
+        p.run();
+    });
+    d.run();
+}
+
 
 QWidget* InternetOptionsDialog::advancedPage()
 {
@@ -321,6 +1086,17 @@ QWidget* InternetOptionsDialog::advancedPage()
     }
     m_advanced->expandAll();
     v->addWidget(m_advanced);
+    auto* restore = button(QStringLiteral("还原默认设置(&R)"), "RestoreAdvanced", page);
+    connect(restore, &QPushButton::clicked, this, [this] {
+        const BrowserState defaults;
+        for (int i = 0; i < m_advanced->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = m_advanced->topLevelItem(i);
+            for (int j = 0; j < top->childCount(); ++j)
+                top->child(j)->setCheckState(
+                    0, defaults.settings.advanced.value(top->child(j)->text(0)) ? Qt::Checked : Qt::Unchecked);
+        }
+    });
+    v->addWidget(restore, 0, Qt::AlignRight);
     return page;
 }
 
@@ -331,9 +1107,6 @@ void InternetOptionsDialog::apply()
     m_home->setText(m_edit.homePage);
     m_days->interpretText();
     m_edit.historyDays = m_days->value();
-    m_edit.proxyEnabled = m_proxy->isChecked();
-    m_edit.proxyAddress = m_proxyAddress->text().trimmed();
-    m_edit.proxyPort = m_proxyPort->text().trimmed();
     for (int i = 0; i < m_advanced->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = m_advanced->topLevelItem(i);
         for (int j = 0; j < top->childCount(); ++j)

@@ -110,6 +110,8 @@ void SaveAsDialog::save()
         }
     }
     m_state.savedFiles.append({folder, name, type, m_state.currentAddress});
+    if (!m_state.localFiles[folder].contains(name, Qt::CaseInsensitive))
+        m_state.localFiles[folder] << name;
     m_state.notify();
     accept();
 }

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -196,33 +197,33 @@ QMap<QString, Driver>& drivers()
     if (!d.isEmpty())
         return d;
     d["nothing"] = [](TaskSimulation*) {};
-    d["type edu"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.edu.cn")); };
-    d["type pku"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.pku.edu.cn")); };
+    d["type edu"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.xinzhi-edu.cn")); };
+    d["type pku"] = [](TaskSimulation* s) { typeAddress(s, QStringLiteral("www.mingde-univ.cn")); };
     d["link tsinghua"] = [](TaskSimulation* s) { browserOf(s)->navigate(QStringLiteral("http://www.orvanta.cn/"));
         // the link on the start page, as clicked
-        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.tsinghua.edu.cn/"))); };
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.qinghe-univ.cn/"))); };
     d["edu article"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.edu.cn"));
-        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.edu.cn/news/1.html")));
+        typeAddress(s, QStringLiteral("www.xinzhi-edu.cn"));
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.xinzhi-edu.cn/news/1.html")));
     };
     d["size larger"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize1"); };
     d["size largest"] = [](TaskSimulation* s) { trigger(s, "ActionTextSize0"); };
     d["status off"] = [](TaskSimulation* s) { trigger(s, "ActionStatusBar"); };
     d["home edu 15"] = [](TaskSimulation* s) {
         options(s, [](QDialog* o) {
-            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.xinzhi-edu.cn"));
             child<QSpinBox>(o, "HistoryDays")->setValue(15);
         });
     };
     d["home edu 14"] = [](TaskSimulation* s) {
         options(s, [](QDialog* o) {
-            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.xinzhi-edu.cn"));
             child<QSpinBox>(o, "HistoryDays")->setValue(14);
         });
     };
     d["home edu 15 cancel"] = [](TaskSimulation* s) {
         options(s, [](QDialog* o) {
-            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.edu.cn"));
+            child<QLineEdit>(o, "HomePage")->setText(QStringLiteral("http://www.xinzhi-edu.cn"));
             child<QSpinBox>(o, "HistoryDays")->setValue(15);
         }, "Cancel");
     };
@@ -252,20 +253,196 @@ QMap<QString, Driver>& drivers()
     };
     d["privacy 2"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QSlider>(o, "PrivacyLevel")->setValue(2); }); };
     d["privacy 1"] = [](TaskSimulation* s) { options(s, [](QDialog* o) { child<QSlider>(o, "PrivacyLevel")->setValue(1); }); };
-    d["proxy on"] = [](TaskSimulation* s) {
+    // The proxy lives in 局域网设置, a box of its own opened from 连接.
+    auto lan = [](bool keepOn, const char* lanButton) {
+        return [keepOn, lanButton](TaskSimulation* s) {
+            options(s, [keepOn, lanButton](QDialog* o) {
+                MessageBox::answerNext([keepOn, lanButton](QDialog* l) {
+                    child<QCheckBox>(l, "UseProxy")->setChecked(true);
+                    child<QLineEdit>(l, "ProxyAddress")->setText(QStringLiteral("192.168.0.1"));
+                    child<QLineEdit>(l, "ProxyPort")->setText(QStringLiteral("8080"));
+                    child<QCheckBox>(l, "UseProxy")->setChecked(keepOn);
+                    child<QPushButton>(l, lanButton)->click();
+                    return l->result();
+                });
+                child<QPushButton>(o, "LanSettings")->click();
+            });
+        };
+    };
+    d["proxy on"] = lan(true, "OK");
+    d["proxy values only"] = lan(false, "OK");
+    d["proxy on, lan cancelled"] = lan(true, "Cancel");
+    // A box opened from a tab of Internet 选项: edit it, press its button, then 确定 the options.
+    auto sub = [](const char* opener, std::function<void(QDialog*)> edit, const char* button) {
+        return [=](TaskSimulation* s) {
+            options(s, [=](QDialog* o) {
+                MessageBox::answerNext([=](QDialog* box) {
+                    edit(box);
+                    child<QPushButton>(box, button)->click();
+                    return box->result();
+                });
+                child<QPushButton>(o, opener)->click();
+            });
+        };
+    };
+    auto colours = [](QDialog* c) {
+        child<QCheckBox>(c, "UseWindowsColors")->setChecked(false);
+        child<QComboBox>(c, "TextColor")->setCurrentText(QStringLiteral("深蓝色"));
+    };
+    d["colours"] = sub("Colors", colours, "OK");
+    d["colours cancelled"] = sub("Colors", colours, "Cancel");
+    auto trusted = [](const QString& site) {
+        return [site](QDialog* o) {
+            child<QListWidget>(o, "Zones")->setCurrentRow(2);
+            MessageBox::answerNext([site](QDialog* box) {
+                child<QLineEdit>(box, "SiteEntry")->setText(site);
+                child<QPushButton>(box, "SiteAdd")->click();
+                child<QPushButton>(box, "OK")->click();
+                return box->result();
+            });
+            child<QPushButton>(o, "Sites")->click();
+        };
+    };
+    d["trusted https"] = [trusted](TaskSimulation* s) { options(s, trusted(QStringLiteral("https://bank.orvanta.cn"))); };
+    d["trusted http"] = [trusted](TaskSimulation* s) { options(s, trusted(QStringLiteral("http://bank.orvanta.cn"))); };
+    auto custom = [](const QString& item) {
+        return [item](QDialog* box) {
+            auto* items = child<QListWidget>(box, "CustomItems");
+            items->setCurrentItem(items->findItems(item, Qt::MatchExactly).first());
+            child<QRadioButton>(box, "CustomDisable")->setChecked(true);
+        };
+    };
+    d["disable scripts"] = sub("CustomLevel", custom(QStringLiteral("活动脚本")), "OK");
+    d["disable font download"] = sub("CustomLevel", custom(QStringLiteral("字体下载")), "OK");
+    auto historyDelete = [](bool yes) {
+        return [yes](TaskSimulation* s) {
+            browserOf(s)->showBar(3);
+            auto* list = child<QListWidget>(s, "BarHistory");
+            list->setCurrentItem(list->findItems(QStringLiteral("华悦新闻网"), Qt::MatchExactly).first());
+            MessageBox::answerNext(yes ? QMessageBox::Yes : QMessageBox::No);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+        };
+    };
+    d["delete history entry"] = historyDelete(true);
+    d["keep history entry"] = historyDelete(false);
+    d["clear history all"] = [](TaskSimulation* s) {
         options(s, [](QDialog* o) {
-            child<QCheckBox>(o, "UseProxy")->setChecked(true);
-            child<QLineEdit>(o, "ProxyAddress")->setText(QStringLiteral("192.168.0.1"));
-            child<QLineEdit>(o, "ProxyPort")->setText(QStringLiteral("8080"));
+            MessageBox::answerNext(QMessageBox::Yes);
+            child<QPushButton>(o, "ClearHistory")->click();
         });
     };
-    d["proxy values only"] = [](TaskSimulation* s) {
-        options(s, [](QDialog* o) {
-            child<QCheckBox>(o, "UseProxy")->setChecked(true);
-            child<QLineEdit>(o, "ProxyAddress")->setText(QStringLiteral("192.168.0.1"));
-            child<QLineEdit>(o, "ProxyPort")->setText(QStringLiteral("8080"));
-            child<QCheckBox>(o, "UseProxy")->setChecked(false);
-        });
+    auto printCopies = [](const char* button) {
+        return [button](TaskSimulation* s) {
+            MessageBox::answerNext([button](QDialog* p) {
+                child<QSpinBox>(p, "Copies")->setValue(2);
+                p->findChild<QPushButton*>(QLatin1String(button))->click();
+                return p->result();
+            });
+            trigger(s, "ActionPrint");
+        };
+    };
+    d["print 2"] = printCopies("Print");
+    d["print 2 cancelled"] = printCopies("Cancel");
+    auto download = [](const char* saveButton) {
+        return [saveButton](TaskSimulation* s) {
+            MessageBox::answerNext([saveButton](QDialog* prompt) {
+                MessageBox::answerNext([saveButton](QDialog* save) {
+                    child<QComboBox>(save, "Location")->setCurrentText(QStringLiteral("考生文件夹"));
+                    child<QPushButton>(save, saveButton)->click();
+                    return save->result();
+                });
+                if (QLatin1String(saveButton) == QLatin1String("Save"))
+                    MessageBox::answerNext(QDialog::Accepted);   // 下载完毕
+                child<QPushButton>(prompt, "DownloadSave")->click();
+                return prompt->result();
+            });
+            typeAddress(s, QStringLiteral("http://www.ruanjian-box.cn/down/pdf-reader.exe"));
+        };
+    };
+    d["download save"] = download("Save");
+    d["download cancel"] = download("Cancel");
+    auto upload = [](const QString& folder, bool writable) {
+        return [folder, writable](TaskSimulation* s) {
+            browserOf(s)->navigate(folder);
+            if (!writable) {   // 550 Permission denied, shown before any file is chosen
+                MessageBox::clearShown();
+                MessageBox::answerNext(QDialog::Accepted);
+                browserOf(s)->ftpUpload();
+                QVERIFY(MessageBox::shown().value(0).contains(QStringLiteral("550")));
+                return;
+            }
+            MessageBox::answerNext([](QDialog* u) {
+                auto* files = child<QListWidget>(u, "UploadFiles");
+                files->setCurrentItem(files->findItems(QStringLiteral("个人简历.doc"), Qt::MatchExactly).first());
+                child<QPushButton>(u, "Upload")->click();
+                return u->result();
+            });
+            browserOf(s)->ftpUpload();
+        };
+    };
+    d["upload incoming"] = upload(QStringLiteral("ftp://ftp.orvanta.cn/incoming/"), true);
+    d["upload pub"] = upload(QStringLiteral("ftp://ftp.orvanta.cn/pub/"), false);
+    auto login = [](const QString& password) {
+        return [password](TaskSimulation* s) {
+            MessageBox::answerNext([password](QDialog* l) {
+                child<QLineEdit>(l, "FtpUser")->setText(QStringLiteral("student"));
+                child<QLineEdit>(l, "FtpPassword")->setText(password);
+                if (password != QLatin1String("123456"))
+                    MessageBox::answerNext(QDialog::Accepted);   // 530 Login incorrect
+                child<QPushButton>(l, "Login")->click();
+                if (l->result() != QDialog::Accepted)
+                    l->reject();
+                return l->result();
+            });
+            typeAddress(s, QStringLiteral("ftp://ftp.xinzhi-edu.cn/"));
+        };
+    };
+    d["ftp login"] = login(QStringLiteral("123456"));
+    d["ftp wrong password"] = login(QStringLiteral("654321"));
+    auto searchAs = [](const QString& query, const QString& type) {
+        return [query, type](TaskSimulation* s) {
+            child<QComboBox>(s, "SearchType")->setCurrentText(type);
+            search(s, query);
+        };
+    };
+    d["image search sunrise"] = searchAs(QStringLiteral("日出"), QStringLiteral("图片"));
+    d["web search sunrise"] = searchAs(QStringLiteral("日出"), QStringLiteral("网页"));
+    d["search page 2"] = [](TaskSimulation* s) {
+        search(s, QStringLiteral("计算机"));
+        child<QPushButton>(s, "SearchNext")->click();
+    };
+    d["search exam words"] = [](TaskSimulation* s) {
+        child<QComboBox>(s, "Address")->setEditText(QStringLiteral("计算机 考试"));   // keyClicks types Latin-1 only
+        QTest::mouseClick(child<QToolButton>(s, "Go"), Qt::LeftButton);
+    };
+    d["full screen"] = [](TaskSimulation* s) { trigger(s, "ActionFullScreen"); };
+    d["full screen twice"] = [](TaskSimulation* s) {
+        trigger(s, "ActionFullScreen");
+        trigger(s, "ActionFullScreen");
+    };
+    auto exportTo = [](const char* button) {
+        return [button](TaskSimulation* s) {
+            MessageBox::answerNext([button](QDialog* w) {
+                auto* actions = child<QListWidget>(w, "ImportExportAction");
+                actions->setCurrentRow(1);
+                child<QLineEdit>(w, "ImportExportFile")->setText(QStringLiteral("D:\\备份\\favorites.htm"));
+                w->findChild<QPushButton*>(QLatin1String(button))->click();
+                return w->result();
+            });
+            trigger(s, "ActionImportExport");
+        };
+    };
+    d["export favourites"] = exportTo("Finish");
+    d["export favourites cancelled"] = exportTo("Cancel");
+    d["copy page"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
+        trigger(s, "ActionSelectAll");
+        trigger(s, "ActionCopy");
+    };
+    d["copy nothing selected"] = [](TaskSimulation* s) {
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
+        trigger(s, "ActionCopy");
     };
     auto uncheck = [](const QString& option) {
         return [option](TaskSimulation* s) {
@@ -303,19 +480,19 @@ QMap<QString, Driver>& drivers()
     d["delete files offline"] = deleteFiles(true);
     d["delete files only"] = deleteFiles(false);
     d["fav edu 教育网"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.edu.cn"));
+        typeAddress(s, QStringLiteral("www.xinzhi-edu.cn"));
         addFavorite(s, QStringLiteral("教育网"), {});
     };
     d["fav pku 教育网"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.pku.edu.cn"));
+        typeAddress(s, QStringLiteral("www.mingde-univ.cn"));
         addFavorite(s, QStringLiteral("教育网"), {});
     };
     d["fav weather new folder"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
         addFavorite(s, QStringLiteral("天气预报"), QStringLiteral("生活服务"));
     };
     d["fav weather top"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
         addFavorite(s, QStringLiteral("天气预报"), {});
     };
     d["create folder"] = [](TaskSimulation* s) {
@@ -328,11 +505,11 @@ QMap<QString, Driver>& drivers()
         organize(s, QStringLiteral("Orvanta 学习网"), "Rename", [] { answerName(QStringLiteral("学习网")); });
     };
     d["rename edu"] = [](TaskSimulation* s) {
-        organize(s, QStringLiteral("中国教育和科研计算机网"), "Rename", [] { answerName(QStringLiteral("学习网")); });
+        organize(s, QStringLiteral("新知教育网"), "Rename", [] { answerName(QStringLiteral("学习网")); });
     };
     auto move = [](int row) {
         return [row](TaskSimulation* s) {
-            organize(s, QStringLiteral("中国教育和科研计算机网"), "MoveTo", [row] {
+            organize(s, QStringLiteral("新知教育网"), "MoveTo", [row] {
                 MessageBox::answerNext([row](QDialog* d) {
                     child<QListWidget>(d, "Folders")->setCurrentRow(row);
                     return int(QDialog::Accepted);
@@ -343,31 +520,31 @@ QMap<QString, Driver>& drivers()
     d["move edu to 链接"] = move(1);
     d["move edu to 新闻"] = move(2);
     d["delete weather yes"] = [](TaskSimulation* s) {
-        organize(s, QStringLiteral("中国天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::Yes); });
+        organize(s, QStringLiteral("晴雨天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::Yes); });
     };
     d["delete weather no"] = [](TaskSimulation* s) {
-        organize(s, QStringLiteral("中国天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::No); });
+        organize(s, QStringLiteral("晴雨天气网"), "Delete", [] { MessageBox::answerNext(QMessageBox::No); });
     };
     d["search exam"] = [](TaskSimulation* s) { search(s, QStringLiteral("计算机等级考试")); };
     d["search exam, follow result"] = [](TaskSimulation* s) {
         search(s, QStringLiteral("计算机等级考试"));
-        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.edu.cn/")));
+        emit child<QTextBrowser>(s, "Page")->anchorClicked(QUrl(QStringLiteral("http://www.xinzhi-edu.cn/")));
     };
     d["search weather"] = [](TaskSimulation* s) { search(s, QStringLiteral("天气预报")); };
     d["save nlc docs all"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.nlc.cn"));
-        saveAs(s, QStringLiteral("国家图书馆"), QStringLiteral("我的文档"), 0);
+        typeAddress(s, QStringLiteral("www.shuhai-lib.cn"));
+        saveAs(s, QStringLiteral("书海图书馆"), QStringLiteral("我的文档"), 0);
     };
     d["save nlc desktop all"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.nlc.cn"));
-        saveAs(s, QStringLiteral("国家图书馆"), QStringLiteral("桌面"), 0);
+        typeAddress(s, QStringLiteral("www.shuhai-lib.cn"));
+        saveAs(s, QStringLiteral("书海图书馆"), QStringLiteral("桌面"), 0);
     };
     d["save weather txt"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
         saveAs(s, QStringLiteral("天气"), QStringLiteral("考生文件夹"), 3);
     };
     d["save weather htm"] = [](TaskSimulation* s) {
-        typeAddress(s, QStringLiteral("www.weather.com.cn"));
+        typeAddress(s, QStringLiteral("www.qingyu-weather.cn"));
         saveAs(s, QStringLiteral("天气"), QStringLiteral("考生文件夹"), 0);
     };
     d["search and save"] = [](TaskSimulation* s) {
@@ -744,42 +921,64 @@ void TestQmTasks::kinds_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("done");
 
-    const QString edu = QStringLiteral("Address=http://www.edu.cn");
+    const QString edu = QStringLiteral("Address=http://www.xinzhi-edu.cn");
     auto both = [](const char* name, const QString& kind, const QString& keys, const char* good, const char* bad) {
         QTest::newRow(QByteArray(name).append(": done")) << kind << keys << QString::fromUtf8(good) << true;
         QTest::newRow(QByteArray(name).append(": not done")) << kind << keys << QString::fromUtf8(bad) << false;
     };
     both("visit", "browser.visit", edu, "type edu", "type pku");
     both("visit, then an article of the site", "browser.visit", edu, "edu article", "type pku");
-    both("visit by link", "browser.visit", "Address=http://www.tsinghua.edu.cn", "link tsinghua", "nothing");
+    both("visit by link", "browser.visit", "Address=http://www.qinghe-univ.cn", "link tsinghua", "nothing");
     both("text size", "browser.textsize", "Size=较大", "size larger", "size largest");
     both("status bar", "browser.statusbar", "Visible=0", "status off", "nothing");
-    both("home and days", "browser.homepage.history", "HomePage=http://www.edu.cn|Days=15", "home edu 15", "home edu 14");
-    both("home and days cancelled", "browser.homepage.history", "HomePage=http://www.edu.cn|Days=15", "home edu 15",
+    both("home and days", "browser.homepage.history", "HomePage=http://www.xinzhi-edu.cn|Days=15", "home edu 15", "home edu 14");
+    both("home and days cancelled", "browser.homepage.history", "HomePage=http://www.xinzhi-edu.cn|Days=15", "home edu 15",
          "home edu 15 cancel");
     both("blank home", "browser.homepage", "HomePage=about:blank", "home blank", "home default");
-    both("current page as home", "browser.homepage", "HomePage=http://www.pku.edu.cn|StartPage=http://www.pku.edu.cn",
+    both("current page as home", "browser.homepage", "HomePage=http://www.mingde-univ.cn|StartPage=http://www.mingde-univ.cn",
          "home current, apply, cancel", "home default");
     both("history days", "browser.historydays", "Days=30", "days 30", "days 30 cancel");
     both("security", "browser.security", "Zone=Internet|Level=高", "internet high", "intranet high");
     both("privacy", "browser.privacy", "Level=中高", "privacy 2", "privacy 1");
     both("proxy", "browser.proxy", "Address=192.168.0.1|Port=8080", "proxy on", "proxy values only");
+    both("proxy, LAN box cancelled", "browser.proxy", "Address=192.168.0.1|Port=8080", "proxy on", "proxy on, lan cancelled");
+    both("an option of a box under a tab", "browser.setting", "Key=颜色/使用系统颜色|Value=0|Key2=颜色/文字|Value2=深蓝色",
+         "colours", "colours cancelled");
+    both("trusted site needs https", "browser.listed", "List=受信任的站点|Item=https://bank.orvanta.cn", "trusted https",
+         "trusted http");
+    both("custom security level", "browser.setting", "Key=安全/Internet/活动脚本|Value=禁用", "disable scripts",
+         "disable font download");
+    both("one history entry deleted", "browser.historydelete", "Address=http://www.huayue-news.cn", "delete history entry",
+         "keep history entry");
+    both("one history entry, not all", "browser.historydelete", "Address=http://www.huayue-news.cn", "delete history entry",
+         "clear history all");
+    both("print copies", "browser.print", "Copies=2", "print 2", "print 2 cancelled");
+    both("download saved", "browser.download", "File=pdf-reader.exe|Folder=考生文件夹", "download save", "download cancel");
+    both("ftp upload", "browser.ftp", "Path=ftp://ftp.orvanta.cn/incoming/个人简历.doc", "upload incoming", "upload pub");
+    both("ftp login", "browser.visit", "Address=ftp://ftp.xinzhi-edu.cn/", "ftp login", "ftp wrong password");
+    both("image search", "browser.search", "Keyword=日出|Type=图片", "image search sunrise", "web search sunrise");
+    both("second results page", "browser.search", "Keyword=计算机|Page=2", "search page 2", "search weather");
+    both("words typed into the address bar", "browser.search", "Keyword=计算机 考试", "search exam words", "search exam");
+    both("full screen", "browser.setting", "Key=全屏|Value=1", "full screen", "full screen twice");
+    both("export favourites", "browser.transfer", "Action=导出收藏夹|File=D:\\备份\\favorites.htm", "export favourites",
+         "export favourites cancelled");
+    both("copied text", "browser.copied", "Text=城市天气预报、空气质量和生活指数。", "copy page", "copy nothing selected");
     both("advanced", "browser.advanced", "Option=显示图片|Checked=0", "no pictures", "no sounds");
     both("clear history", "browser.clearhistory", "", "clear history yes", "clear history no");
     both("delete files", "browser.deletefiles", "Offline=1", "delete files offline", "delete files only");
-    both("favourite", "browser.favorite", "Address=http://www.edu.cn|Name=教育网", "fav edu 教育网", "fav pku 教育网");
-    both("favourite in new folder", "browser.favorite", "Address=http://www.weather.com.cn|Name=天气预报|Folder=生活服务",
+    both("favourite", "browser.favorite", "Address=http://www.xinzhi-edu.cn|Name=教育网", "fav edu 教育网", "fav pku 教育网");
+    both("favourite in new folder", "browser.favorite", "Address=http://www.qingyu-weather.cn|Name=天气预报|Folder=生活服务",
          "fav weather new folder", "fav weather top");
     both("favourites folder", "browser.favfolder", "Folder=学习资料", "create folder", "create folder cancel");
     both("rename favourite", "browser.favrename", "Name=Orvanta 学习网|NewName=学习网", "rename orvanta", "rename edu");
-    both("move favourite", "browser.favmove", "Name=中国教育和科研计算机网|Folder=链接|From=", "move edu to 链接",
+    both("move favourite", "browser.favmove", "Name=新知教育网|Folder=链接|From=", "move edu to 链接",
          "move edu to 新闻");
-    both("delete favourite", "browser.favdelete", "Name=中国天气网|Folder=新闻", "delete weather yes", "delete weather no");
+    both("delete favourite", "browser.favdelete", "Name=晴雨天气网|Folder=新闻", "delete weather yes", "delete weather no");
     both("search", "browser.search", "Keyword=计算机等级考试", "search exam", "search weather");
     both("search, then a result", "browser.search", "Keyword=计算机等级考试", "search exam, follow result", "search weather");
-    both("save page", "browser.saveas", "Address=http://www.nlc.cn|FileName=国家图书馆|Folder=我的文档|Type=网页，全部",
+    both("save page", "browser.saveas", "Address=http://www.shuhai-lib.cn|FileName=书海图书馆|Folder=我的文档|Type=网页，全部",
          "save nlc docs all", "save nlc desktop all");
-    both("save as text", "browser.saveas", "Address=http://www.weather.com.cn|FileName=天气.txt|Folder=考生文件夹|Type=文本文件",
+    both("save as text", "browser.saveas", "Address=http://www.qingyu-weather.cn|FileName=天气.txt|Folder=考生文件夹|Type=文本文件",
          "save weather txt", "save weather htm");
     both("save search results", "browser.saveas", "Keyword=网上图书馆|FileName=搜索结果|Folder=我的文档", "search and save",
          "other search and save");
