@@ -69,23 +69,6 @@ int QuestionProgram::start()
     m_window->setWindowTitle(QStringLiteral("第%1题").arg(m_launch.th));
     buildSimulation();
     m_window->closeRequested = [this] { return onCloseRequest(); };
-    // Practice only: the task's proof can be shown ("演示"); an exam never offers it.
-    if (!m_exam && m_kind) {
-        const QList<ProofStep> steps = readProofSteps(m_launch.taskFile(), QStringLiteral("Proof"));
-        if (!steps.isEmpty()) {
-            m_demo = new Demonstration(m_window, [this]() -> QWidget* { return m_sim; }, steps, this);
-            connect(m_demo, &Demonstration::ended, this, [this] {
-                // Back as it was before the demonstration, once the played
-                // steps have left the simulation's stack.
-                QTimer::singleShot(0, this, [this] {
-                    buildSimulation();
-                    m_demo->button()->raise();
-                    m_demoPlaying = false;
-                });
-            });
-            connect(m_demo, &Demonstration::started, this, [this] { m_demoPlaying = true; });
-        }
-    }
 
     m_window->winId();   // the native window must exist to watch its first expose
     m_window->windowHandle()->installEventFilter(this);
@@ -94,6 +77,27 @@ int QuestionProgram::start()
     m_window->show();
     m_poll.start();
     return 0;
+}
+
+void QuestionProgram::offerDemonstration()
+{
+    // Practice only: the task's proof can be shown ("演示"); an exam never offers it.
+    if (m_exam || !m_kind || m_demo)
+        return;
+    const QList<ProofStep> steps = readProofSteps(m_launch.taskFile(), QStringLiteral("Proof"));
+    if (steps.isEmpty())
+        return;
+    m_demo = new Demonstration(m_window, [this]() -> QWidget* { return m_sim; }, steps, this);
+    connect(m_demo, &Demonstration::ended, this, [this] {
+        // Back as it was before the demonstration, once the played steps
+        // have left the simulation's stack.
+        QTimer::singleShot(0, this, [this] {
+            buildSimulation();
+            m_demo->button()->raise();
+            m_demoPlaying = false;
+        });
+    });
+    connect(m_demo, &Demonstration::started, this, [this] { m_demoPlaying = true; });
 }
 
 void QuestionProgram::buildSimulation()
@@ -116,6 +120,8 @@ bool QuestionProgram::eventFilter(QObject* watched, QEvent* event)
         m_exposed = true;
         // Registered only now: earlier the host could race the window's mapping.
         registerWindow();
+        // Not on the way to the first picture.
+        offerDemonstration();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -46,6 +46,7 @@ private:
     void registerWindow();
     void checkResult();
     void buildSimulation();   // a fresh simulation of the task, replacing the one shown
+    void offerDemonstration();   // practice: the "演示" button, once the window is up
     void poll();
     bool onCloseRequest();
     void applyInputMethod();
