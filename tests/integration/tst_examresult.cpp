@@ -180,33 +180,33 @@ class TestExamResult : public QObject {
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), address});
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
-    // In the exam room: 101 and 204 answered, 306 opened, then handed in and 是.
-    void sitTheExam(ExamRoom* room, Shown& shown)
+    // In the exam room: the first two of paper answered, the third opened, then handed in and 是.
+    void sitTheExam(ExamRoom* room, Shown& shown, const QStringList& paper, const QStringList& addresses)
     {
         room->show();
         QVERIFY(QTest::qWaitForWindowExposed(room));
         ExamQuestionWindow* w = room->questionWindow();
-        const auto ks = [this](const char* th) { return bank().value(QStringLiteral("select ks from sbsti where th=?"), {QString::fromLatin1(th)}); };
+        const auto ks = [this](const QString& th) { return bank().value(QStringLiteral("select ks from sbsti where th=?"), {th}); };
         const auto embedded = [room] {
             return room->host()->running()
                 && platform::foreignWindows().info(room->host()->programWindow).viewable;
         };
         QTRY_VERIFY_WITH_TIMEOUT(embedded(), 15000);
-        QCOMPARE(room->host()->currentTh, 101);
-        visit(room, QStringLiteral("www.edu.cn"));
-        QTRY_COMPARE_WITH_TIMEOUT(ks("101"), QStringLiteral("1"), 15000);
+        QCOMPARE(room->host()->currentTh, paper.at(0).toInt());
+        visit(room, addresses.at(0));
+        QTRY_COMPARE_WITH_TIMEOUT(ks(paper.at(0)), QStringLiteral("1"), 15000);
 
         QTRY_VERIFY(w->BitBtn2->isEnabled());
         QTest::mouseClick(w->BitBtn2, Qt::LeftButton);   // 下一题
-        QCOMPARE(room->host()->currentTh, 204);
+        QCOMPARE(room->host()->currentTh, paper.at(1).toInt());
         QTRY_VERIFY_WITH_TIMEOUT(embedded(), 15000);
-        visit(room, QStringLiteral("www.people.com.cn"));
-        QTRY_COMPARE_WITH_TIMEOUT(ks("204"), QStringLiteral("1"), 15000);
+        visit(room, addresses.at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(ks(paper.at(1)), QStringLiteral("1"), 15000);
 
         QTRY_VERIFY(w->BitBtn2->isEnabled());
         QTest::mouseClick(w->BitBtn2, Qt::LeftButton);   // 下一题: opened and left unsolved
-        QCOMPARE(room->host()->currentTh, 306);
-        QCOMPARE(ks("306"), QString());
+        QCOMPARE(room->host()->currentTh, paper.at(2).toInt());
+        QCOMPARE(ks(paper.at(2)), QString());
 
         // 结束考试, 交  卷 three times, then 是 in the result.
         for (int i = 0; i < 3; ++i)
@@ -534,8 +534,8 @@ private slots:
 
         QCOMPARE(bank().column(QStringLiteral("select sjmc || '|' || tms || '|' || zqs || '|' || printf('%g', df) || '|' || ysfz || '|' || "
                                               "ifnull(sjwt, '') from ksjl order by id")),
-                 (QStringList{QStringLiteral("模拟考试 1|4|2|5|%1|").arg(handInMinutes),
-                              QStringLiteral("模拟考试 1|4|1|2.5|%1|1").arg(timeUpMinutes)}));
+                 (QStringList{QStringLiteral("模拟考试 1|%1|2|5|%2|").arg(first.size()).arg(handInMinutes),
+                              QStringLiteral("模拟考试 1|%1|1|2.5|%2|1").arg(first.size()).arg(timeUpMinutes)}));
         const QDateTime when = QDateTime::fromString(bank().value(QStringLiteral("select kssj from ksjl order by id")), Qt::ISODate);
         QVERIFY(when.isValid() && qAbs(when.secsTo(QDateTime::currentDateTime())) < 600);
 
@@ -563,8 +563,12 @@ private slots:
         QCOMPARE(points, 2);
         QCOMPARE(summary, QStringLiteral("共考试 2 次　最高 5 分　最近 2.5 分　平均 3.8 分"));
         // The opened-and-unsolved questions were first[2], then first[1] and first[2].
-        const QString chapter = bank().value(QStringLiteral("select list from sbsti where th=?"), {first.at(2)});
-        QVERIFY2(weak.contains(chapter + QStringLiteral("（2题）")), qPrintable(weak));
+        const auto chapterOf = [this](const QString& th) {
+            return bank().value(QStringLiteral("select list from sbsti where th=?"), {th});
+        };
+        const QString chapter = chapterOf(first.at(2));
+        const int missed = chapterOf(first.at(1)) == chapter ? 3 : 2;
+        QVERIFY2(weak.contains(chapter + QStringLiteral("（%1题）").arg(missed)), qPrintable(weak));
     }
 
     // A bank error while scoring: told, the room still closes with its
@@ -630,19 +634,25 @@ private slots:
     // of exactly the question opened and not solved.
     void wholeExam()
     {
-        // Paper 1 is 101, 204, 306, 502; the second asks for a visit too, so
-        // that both are answered by typing an address.
-        const QStringList paper{QStringLiteral("101"), QStringLiteral("204"), QStringLiteral("306"), QStringLiteral("502")};
-        IniFile task(bank().path() + QStringLiteral("qmti/Internet204/task.ini"));
-        task.writeString(QStringLiteral("Task"), QStringLiteral("Kind"), QStringLiteral("browser.visit"));
-        task.writeString(QStringLiteral("Task"), QStringLiteral("Address"), QStringLiteral("http://www.people.com.cn"));
+        // Paper 1 of this test: four questions of the shipped bank, the first
+        // two asking for a visit, so that both are answered by typing an address.
+        const QStringList paper{QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("301"), QStringLiteral("302")};
+        const QStringList addresses{QStringLiteral("www.xinzhi-edu.cn"), QStringLiteral("www.huayue-news.cn")};
+        bank().exec(QStringLiteral("update sbsti set gdks='' where gdks='1'"));
+        for (const QString& th : paper)
+            bank().exec(QStringLiteral("update sbsti set gdks='1' where th=?"), {th});
+        for (int i = 0; i < 2; ++i) {
+            IniFile task(bank().path() + QStringLiteral("qmti/Internet%1/task.ini").arg(paper.at(i)));
+            task.writeString(QStringLiteral("Task"), QStringLiteral("Kind"), QStringLiteral("browser.visit"));
+            task.writeString(QStringLiteral("Task"), QStringLiteral("Address"), QStringLiteral("http://") + addresses.at(i));
+        }
         main()->moduleButton(5);
         QCOMPARE(Forms::mnks->selectedLine(), kFixed1);
 
         Shown shown;
         bool inRoom = false;
         auto answer = std::make_shared<MessageBox::Answer>();
-        *answer = [this, answer, &shown, &inRoom, paper](QDialog* d) {
+        *answer = [this, answer, &shown, &inRoom, paper, addresses](QDialog* d) {
             if (auto* admission = qobject_cast<ExamAdmission*>(d)) {
                 MessageBox::answerNext(*answer);
                 admission->show();
@@ -657,7 +667,7 @@ private slots:
             if (!room)
                 return int(QDialog::Rejected);
             inRoom = true;
-            sitTheExam(room, shown);
+            sitTheExam(room, shown, paper, addresses);
             if (room->isVisible())
                 room->closeRoom();   // a failed step above leaves no exam behind
             return room->result();
@@ -687,7 +697,7 @@ private slots:
         QCOMPARE(browser->questionList->topLevelItem(0)->text(0), paper.at(2));
         screenshot(QStringLiteral("wrongQuestions"));
         QCOMPARE(bank().column(QStringLiteral("select sjmc || '|' || tms || '|' || zqs || '|' || printf('%g', df) || '|' || jg from ksjl")),
-                 QStringList{QStringLiteral("模拟考试 1|4|2|5|101:R,204:R,306:W,502:N")});
+                 QStringList{QStringLiteral("模拟考试 1|4|2|5|201:R,202:R,301:W,302:N")});
     }
 };
 
