@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -466,7 +467,7 @@ QString chooseFolder(const MailState& state, QWidget* parent, const QString& ver
 QString askFolderName(const MailState& state, QWidget* parent, const QString& title, const QString& current)
 {
     QDialog d(parent);
-    setUp(d, "FolderNameDialog", title, 320, 140);
+    setUp(d, "FolderNameDialog", title);
     auto* form = new QFormLayout(&d);
     QLineEdit* name = lineEdit(&d, "FolderName", current);
     form->addRow(QStringLiteral("文件夹名(&F):"), name);
@@ -482,6 +483,8 @@ QString askFolderName(const MailState& state, QWidget* parent, const QString& ti
         }
         d.accept();
     }));
+    // Only a name is asked: no room below the buttons.
+    d.resize(320, d.sizeHint().height());
     if (MessageBox::exec(&d) != QDialog::Accepted)
         return {};
     return name->text().trimmed();
@@ -945,10 +948,16 @@ void newsgroups(MailState& state, QWidget* parent)
     v->addLayout(form);
     auto* h = new QHBoxLayout;
     QListWidget* all = listOf(&d, "AllGroups", MailState::newsServerGroups());
+    // Groups not subscribed keep an empty icon of the same size, so every name starts at the same column.
+    const QIcon subscribedIcon = d.style()->standardIcon(QStyle::SP_DialogApplyButton);
+    all->setIconSize(QSize(16, 16));
+    QPixmap blank(all->iconSize());
+    blank.fill(Qt::transparent);
+    const QIcon notSubscribedIcon(blank);
     auto mark = [&] {
         for (int i = 0; i < all->count(); ++i) {
             QListWidgetItem* item = all->item(i);
-            item->setIcon(subscribed.contains(item->text()) ? d.style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+            item->setIcon(subscribed.contains(item->text()) ? subscribedIcon : notSubscribedIcon);
             item->setHidden(!item->text().contains(filter->text().trimmed(), Qt::CaseInsensitive));
         }
     };

@@ -48,12 +48,13 @@ bool realClick(QWidget* w)
                     QStringLiteral("1")});
 }
 
-// What the screen shows over the middle of the widget: the X server's own
-// pixels, whichever window lies on top there.
+// What the screen shows over the whole widget: the X server's own pixels,
+// whichever window lies on top there. The whole of it, because a simulation
+// may well be plain white in its middle (a folder window with two icons).
 QImage onScreen(QWidget* w)
 {
-    const QPoint at = w->mapToGlobal(QPoint(w->width() / 4, w->height() / 4));
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width() / 2, w->height() / 2).toImage();
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
 int colourCount(const QImage& image)
