@@ -135,6 +135,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (3, '第3章 浏览器的设置',
 <h2>三、“安全”与“隐私”选项卡</h2>
 <p>“安全”选项卡把网站分为 Internet、本地 Intranet、受信任的站点、受限制的站点四个区域，每个区域可以拖动滑块设置“高”“中”“中低”“低”四个安全级别。把常用的网站加入“受信任的站点”，把可疑网站加入“受限制的站点”。</p>
 <p>“隐私”选项卡控制 Cookie 的处理方式，滑块越高，阻止的 Cookie 越多。</p>
+<div class="note">安全区域、自定义级别、隐私与 Cookie、分级审查、证书和自动完成的练习题集中在“第12章 网络安全与网上生活”，学完本章后接着练习。</div>
 
 <h2>四、“连接”与“高级”选项卡</h2>
 <ul>
@@ -458,6 +459,19 @@ INSERT INTO xxjh (id, list, wy) VALUES (12, '第12章 网络安全与网上生�
 <li><span class="menu">工具 → Internet 选项 → 隐私</span>：拖动滑块，选择 Cookie 的处理方式。</li>
 <li><span class="menu">工具 → Internet 选项 → 常规</span>：删除 Cookies、删除临时文件、清除历史记录。</li>
 </ul>
+
+<h2>四、本章练习题的做法</h2>
+<table>
+<tr><th>题目要求</th><th>操作位置</th></tr>
+<tr><td>区域的安全级别</td><td>安全 → 选择区域 → 拖动滑块（或“默认级别”）</td></tr>
+<tr><td>禁用文件下载、字体下载，ActiveX 控件，提交非加密表单数据</td><td>安全 → 自定义级别 → 在列表中选中该项 → 启用／禁用／提示</td></tr>
+<tr><td>把网站加入受信任的站点或受限制的站点</td><td>安全 → 选择区域 → 站点 → 输入网址 → 添加</td></tr>
+<tr><td>总是阻止或允许某网站使用 Cookie</td><td>隐私 → 站点 → 输入网址 → 阻止／允许</td></tr>
+<tr><td>第一方、第三方 Cookie，会话 Cookie</td><td>隐私 → 高级 → 替代自动 Cookie 处理</td></tr>
+<tr><td>分级审查</td><td>内容 → 分级审查 → 启用 → 选择类别并拖动滑块</td></tr>
+<tr><td>删除证书</td><td>内容 → 证书 → 选择存储 → 选中证书 → 删除 → 是</td></tr>
+<tr><td>自动完成，清除表单和密码</td><td>内容 → 自动完成 → 勾选或清除</td></tr>
+</table>
 <div class="key"><span class="box-title">识别安全网站</span>网址以 <code>https://</code> 开头、地址栏或状态栏出现锁形图标，说明传送的数据经过加密。输入银行卡号、密码前一定要确认。</div>
 <div class="note">遵守网络道德和法律法规：不传播谣言，不侵犯他人隐私和著作权，文明上网。</div>');
 INSERT INTO xxjh (id, list, wy) VALUES (13, '考前冲刺',
