@@ -72,6 +72,17 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
             && (type.isEmpty() || f.type == type))
             return true;
     }
+    // A file behind a link may as well have come through the download dialog.
+    if (type.isEmpty())
+        for (const Download& d : s.downloads) {
+            const QString name = FreeText::normalized(d.name);
+            const QString want = FreeText::normalized(wanted);
+            const bool nameOk = name.compare(want, Qt::CaseInsensitive) == 0
+                || (!want.contains(QLatin1Char('.')) && name.section(QLatin1Char('.'), 0, -2).compare(want, Qt::CaseInsensitive) == 0);
+            if (d.status == QStringLiteral("已完成") && nameOk && sameAddress(d.source, address)
+                && (folder.isEmpty() || FreeText::same(d.folder, folder)))
+                return true;
+        }
     return false;
 }
 

@@ -665,6 +665,14 @@ bool ProofPlayer::perform(const ProofStep& step, QString* error)
         } else if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
             receiver = area->viewport();
             pos = receiver->rect().center();
+            // "rightclick Page 打字练习": on that link of the page.
+            if (auto* browser = qobject_cast<QTextBrowser*>(w); browser && !arg.isEmpty()) {
+                QString href;
+                if (!findLink(browser, arg, &pos, &href)) {
+                    *error = QStringLiteral("网页中没有链接“%1”").arg(arg);
+                    return false;
+                }
+            }
         }
         if (verb == QLatin1String("doubleclick")) {
             doubleClickAt(receiver, pos);

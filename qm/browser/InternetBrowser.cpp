@@ -963,8 +963,9 @@ void InternetBrowser::saveTarget(const QString& address)
 {
     const QString target = normalizeAddress(address);
     QString file = SimulatedSites::fileName(target);
+    // A site's own address names no file: its page is saved as "<host>.htm".
     if (file.isEmpty())
-        file = QUrl(target).host();
+        file = QUrl(target).host() + QStringLiteral(".htm");
     QString folder = QStringLiteral("我的文档"), name = file, type;
     const QString ext = file.contains(QLatin1Char('.')) ? file.section(QLatin1Char('.'), -1) : QStringLiteral("htm");
     if (!BrowserDialogs::askSaveFile(this, m_state, QStringLiteral("另存为"), folder, name, type,
@@ -972,6 +973,9 @@ void InternetBrowser::saveTarget(const QString& address)
         return;
     m_state.savedFiles.append({folder, name, type, target});
     m_state.localFiles[folder] << name;
+    // Saving the target of a link to a file downloads it, as the download dialog would.
+    if (SimulatedSites::isDownload(target))
+        m_state.downloads.append({target, folder, name, 100, QStringLiteral("已完成")});
     m_state.notify();
 }
 

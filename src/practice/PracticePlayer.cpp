@@ -13,10 +13,12 @@
 #include "ui/QuestionPad.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -228,6 +230,15 @@ void PracticePlayer::startPractice()
     host->setQuestionOpen(true);
     idleFlag = QuestionHost::IdleFlag::Idle;
     Label5->setText(m_title);
+    // A long chapter title (第12章 网络安全与网上生活) takes a smaller type
+    // instead of being cut off at the panel's edge.
+    {
+        const int room = std::min(Label5->width(), Panel1->width() - Label5->x()) - 4;
+        QFont font = PracticeLook::tahoma(16);
+        while (font.pixelSize() > 11 && QFontMetrics(font).horizontalAdvance(m_title) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        Label5->setFont(font);
+    }
 
     const QList<Row> paper = readPaper();
     if (paper.isEmpty()) {

@@ -954,6 +954,9 @@ void TestQmTasks::kinds_data()
          "clear history all");
     both("print copies", "browser.print", "Copies=2", "print 2", "print 2 cancelled");
     both("download saved", "browser.download", "File=pdf-reader.exe|Folder=考生文件夹", "download save", "download cancel");
+    both("a link's target saved through the download dialog", "browser.saveas",
+         "Address=http://www.ruanjian-box.cn/down/pdf-reader.exe|FileName=pdf-reader.exe|Folder=考生文件夹", "download save",
+         "download cancel");
     both("ftp upload", "browser.ftp", "Path=ftp://ftp.orvanta.cn/incoming/个人简历.doc", "upload incoming", "upload pub");
     both("ftp login", "browser.visit", "Address=ftp://ftp.xinzhi-edu.cn/", "ftp login", "ftp wrong password");
     both("image search", "browser.search", "Keyword=日出|Type=图片", "image search sunrise", "web search sunrise");
