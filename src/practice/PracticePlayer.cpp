@@ -233,7 +233,9 @@ void PracticePlayer::startPractice()
     // A long chapter title (第12章 网络安全与网上生活) takes a smaller type
     // instead of being cut off at the panel's edge.
     {
-        const int room = std::min(Label5->width(), Panel1->width() - Label5->x()) - 4;
+        // The title is centred in its label, which runs past the panel's edge.
+        const int centre = Label5->x() + Label5->width() / 2;
+        const int room = 2 * std::min(centre - Label5->x(), Panel1->width() - centre) - 4;
         QFont font = PracticeLook::tahoma(16);
         while (font.pixelSize() > 11 && QFontMetrics(font).horizontalAdvance(m_title) > room)
             font.setPixelSize(font.pixelSize() - 1);
