@@ -1,4 +1,5 @@
 #include "BrowserTask.h"
+#include "sim/SimForms.h"
 
 #include "InternetBrowser.h"
 
@@ -19,19 +20,8 @@ BrowserTask::BrowserTask(const TaskDefinition& task, Check check, QWidget* paren
     if (!links.isEmpty())
         m_state.view[QStringLiteral("工具栏/链接")] = links;
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_caption = new QLabel(this);
-    m_caption->setObjectName(QStringLiteral("Caption"));
-    m_caption->setFixedHeight(26);
-    m_caption->setStyleSheet(QStringLiteral(
-        "QLabel{color:white;font-weight:bold;padding-left:8px;"
-        "background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #0a246a,stop:1 #3a6ea5);}"));
-    layout->addWidget(m_caption);
     m_browser = new InternetBrowser(m_state, this);
-    layout->addWidget(m_browser, 1);
-    connect(m_browser, &QWidget::windowTitleChanged, m_caption, &QLabel::setText);
+    m_caption = SimForms::frameWithCaption(this, m_browser);
 
     // Pages opened before the task starts, so that 后退 and 前进 have somewhere to go.
     for (const QString& page : task.value(QStringLiteral("Visited")).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -1,27 +1,14 @@
 #include "MailTask.h"
+#include "sim/SimForms.h"
 
 #include "MailClient.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 MailTask::MailTask(const TaskDefinition& task, Check check, QWidget* parent)
     : TaskSimulation(parent), m_task(task), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("MailTask"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* caption = new QLabel(this);
-    caption->setObjectName(QStringLiteral("Caption"));
-    caption->setFixedHeight(26);
-    caption->setStyleSheet(QStringLiteral(
-        "QLabel{color:white;font-weight:bold;padding-left:8px;"
-        "background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #0a246a,stop:1 #3a6ea5);}"));
-    layout->addWidget(caption);
     m_client = new MailClient(m_state, this);
-    layout->addWidget(m_client, 1);
-    caption->setText(m_client->windowTitle());
-    connect(m_client, &QWidget::windowTitleChanged, caption, &QLabel::setText);
+    SimForms::frameWithCaption(this, m_client);
     connect(&m_state, &MailState::changed, this, &TaskSimulation::changed);
 }

@@ -102,4 +102,21 @@ bool validAddress(const QString& a)
     static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
     return re.match(a.trimmed()).hasMatch();
 }
+
+QLabel* frameWithCaption(QWidget* task, QWidget* window)
+{
+    auto* layout = new QVBoxLayout(task);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* caption = new QLabel(window->windowTitle(), task);
+    caption->setObjectName(QStringLiteral("Caption"));
+    caption->setFixedHeight(26);
+    caption->setStyleSheet(QStringLiteral(
+        "QLabel{color:white;font-weight:bold;padding-left:8px;"
+        "background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #0a246a,stop:1 #3a6ea5);}"));
+    layout->addWidget(caption);
+    layout->addWidget(window, 1);
+    QObject::connect(window, &QWidget::windowTitleChanged, caption, &QLabel::setText);
+    return caption;
+}
 }  // namespace SimForms

@@ -7,12 +7,13 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QWidget;
 
-// Small builders shared by the mail, desktop and news simulations, so every
+// Small builders shared by the simulations, so every
 // dialog names its controls the same way (object name and accessible name).
 namespace SimForms {
 QLineEdit* lineEdit(QWidget* parent, const char* name, const QString& text = {});
@@ -26,4 +27,7 @@ QDialogButtonBox* okCancel(QDialog* dialog, std::function<void()> accept = {});
 // A 是/否 question with named buttons (ConfirmYes, ConfirmNo).
 bool confirm(const QString& text, QWidget* parent);
 bool validAddress(const QString& address);
+// The frame of a simulated application inside a task: a blue caption bar
+// (object name Caption) over `window`, the caption following its title.
+QLabel* frameWithCaption(QWidget* task, QWidget* window);
 }

@@ -3,6 +3,7 @@
 // program qm embedded on a real bank.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "common/FakeServices.h"
 #include "common/TestInstall.h"
 #include "common/ScreenPixels.h"
 #include "common/TestMain.h"
@@ -41,22 +42,6 @@ const QString kIdentityLength = QStringLiteral("身份证号位数不对！");
 const QString kEmptyPaper = QStringLiteral("本套试卷暂无试题，请选择其他试卷。");
 const QString kNoExam = QStringLiteral("暂无可用的模拟考试。");
 const QString kTransfer = QStringLiteral("transfer");
-
-class FakeNetwork final : public platform::NetworkService {
-public:
-    void checkConnection(const QString&, int, std::function<void(bool)> done) override
-    {
-        QTimer::singleShot(0, [done] { done(false); });
-    }
-    bool connected() override { return false; }
-};
-
-class FakeInputMethods final : public platform::InputMethodService {
-public:
-    QStringList installed() override { return {}; }
-    bool activate(const QString&) override { return true; }
-    void activateDefault() override {}
-};
 
 class PaintCounter : public QObject {
 public:

@@ -4,6 +4,7 @@
 // program.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "common/FakeServices.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "exam/ExamAdmission.h"
@@ -46,22 +47,6 @@ const QString kFixed1 = QStringLiteral("模拟考试 1");
 const QString kRandom = QStringLiteral("二、随机考试");
 const QString kFirstBox = QStringLiteral("您确定是否要交卷?");
 const QString kThirdBox = QStringLiteral("您还有题目未完成!\n\n您确定是否要交卷?");
-
-class FakeNetwork final : public platform::NetworkService {
-public:
-    void checkConnection(const QString&, int, std::function<void(bool)> done) override
-    {
-        QTimer::singleShot(0, [done] { done(false); });
-    }
-    bool connected() override { return false; }
-};
-
-class FakeInputMethods final : public platform::InputMethodService {
-public:
-    QStringList installed() override { return {}; }
-    bool activate(const QString&) override { return true; }
-    void activateDefault() override {}
-};
 
 // What the result form showed when it was answered.
 struct Shown {

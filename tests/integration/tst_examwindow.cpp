@@ -5,6 +5,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "common/ScreenPixels.h"
+#include "common/FakeServices.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "exam/ExamQuestionWindow.h"
@@ -34,26 +35,6 @@ const QString kPaperOfThree = QStringLiteral("模拟考试 1");   // 101, 103, 1
 const QString kMarkLine = QStringLiteral("     (已标识)");
 const QString kTimeUp = QStringLiteral("考试时间到,强制交卷!");
 
-class FakeNetwork final : public platform::NetworkService {
-public:
-    void checkConnection(const QString&, int, std::function<void(bool)> done) override
-    {
-        QTimer::singleShot(0, [done] { done(false); });
-    }
-    bool connected() override { return false; }
-};
-
-class FakeInputMethods final : public platform::InputMethodService {
-public:
-    QStringList installed() override { return {QStringLiteral("中文拼音")}; }
-    bool activate(const QString& name) override
-    {
-        activated << name;
-        return true;
-    }
-    void activateDefault() override { activated << QStringLiteral("default"); }
-    QStringList activated;
-};
 }  // namespace
 
 class TestExamWindow : public QObject {
@@ -131,6 +112,7 @@ private slots:
         m_install->linkQuestionPrograms();
         platform::setNetwork(&m_network);
         platform::setInputMethods(&m_inputs);
+        m_inputs.names = {QStringLiteral("中文拼音")};
         m_inputs.activated.clear();
         MessageBox::clearShown();
         Forms::createAll();

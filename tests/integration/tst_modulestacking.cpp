@@ -5,6 +5,7 @@
 // player's buttons must take real mouse clicks.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "common/FakeServices.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "common/WebViewScript.h"
@@ -27,12 +28,6 @@
 #include <QSet>
 
 namespace {
-class OfflineNetwork final : public platform::NetworkService {
-public:
-    void checkConnection(const QString&, int, std::function<void(bool)> done) override { done(false); }
-    bool connected() override { return false; }
-};
-
 bool xdotool(const QStringList& args)
 {
     QProcess p;
@@ -70,7 +65,7 @@ int colourCount(const QImage& image)
 class TestModuleStacking : public QObject {
     Q_OBJECT
     std::unique_ptr<TestInstall> m_install;
-    OfflineNetwork m_network;
+    FakeNetwork m_network;
 
     MainWindow* main() { return Forms::main; }
 

@@ -7,6 +7,7 @@
 #include "ui/MessageBox.h"
 #include "host/QuestionHost.h"
 #include "bank/Settings.h"
+#include "common/FakeServices.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "ui/HtmlView.h"
@@ -43,19 +44,6 @@ const QString kFirst = QStringLiteral("已经是第一道题了!");
 const QString kLast = QStringLiteral("已经是最后一道题了!");
 const QString kBusy = QStringLiteral("请您关闭正在做的题!");
 
-class FakeNetwork final : public platform::NetworkService {
-public:
-    bool online = false;
-    int checks = 0;
-    void checkConnection(const QString&, int, std::function<void(bool)> done) override
-    {
-        ++checks;
-        const bool answer = online;
-        QTimer::singleShot(0, [done, answer] { done(answer); });
-    }
-    bool connected() override { return online; }
-};
-
 class FakeShell final : public platform::ShellService {
 public:
     QStringList opened;
@@ -68,13 +56,6 @@ public:
     bool startDetached(const QString&, const QStringList&) override { return false; }
 };
 
-class FakeInputMethods final : public platform::InputMethodService {
-public:
-    QStringList names;
-    QStringList installed() override { return names; }
-    bool activate(const QString&) override { return true; }
-    void activateDefault() override {}
-};
 }  // namespace
 
 class TestPractice : public QObject {
