@@ -470,6 +470,7 @@ INSERT INTO xxjh (id, list, wy) VALUES (12, '第12章 网络安全与网上生�
 <tr><td>第一方、第三方 Cookie，会话 Cookie</td><td>隐私 → 高级 → 替代自动 Cookie 处理</td></tr>
 <tr><td>分级审查</td><td>内容 → 分级审查 → 启用 → 选择类别并拖动滑块</td></tr>
 <tr><td>删除证书</td><td>内容 → 证书 → 选择存储 → 选中证书 → 删除 → 是</td></tr>
+<tr><td>导入、导出证书</td><td>内容 → 证书 → 导入（选择文件和证书存储 → 完成）／选中证书 → 导出（保存位置和文件名 → 完成）</td></tr>
 <tr><td>自动完成，清除表单和密码</td><td>内容 → 自动完成 → 勾选或清除</td></tr>
 </table>
 <div class="key"><span class="box-title">识别安全网站</span>网址以 <code>https://</code> 开头、地址栏或状态栏出现锁形图标，说明传送的数据经过加密。输入银行卡号、密码前一定要确认。</div>

@@ -173,6 +173,7 @@ QMap<QString, QString> BrowserState::defaultOptions()
     set("证书/其他人", "李华 (lihua@orvanta.cn)\n王芳 (wangfang@orvanta.cn)");
     set("证书/中级证书颁发机构", "Orvanta Intermediate CA\nXinzhi Education Sub CA");
     set("证书/受信任的根证书颁发机构", "Orvanta Root CA\nXinzhi Education Root CA\nHuayue Secure Server CA\nTest Demo Root 2003");
+    set("证书/已导出", "");
     set("自动完成/Web 地址", "1");
     set("自动完成/表单", "1");
     set("自动完成/表单上的用户名和密码", "1");
@@ -207,6 +208,14 @@ QStringList BrowserState::customSettings()
             QStringLiteral("文件下载"), QStringLiteral("字体下载"), QStringLiteral("活动脚本"),
             QStringLiteral("允许对剪贴板进行编程访问"), QStringLiteral("提交非加密表单数据"),
             QStringLiteral("显示混合内容"), QStringLiteral("使用弹出窗口阻止程序")};
+}
+
+QMap<QString, QString> BrowserState::certificateFiles()
+{
+    return {{QStringLiteral("我的文档\\明德大学根证书.cer"), QStringLiteral("Mingde University Root CA")},
+            {QStringLiteral("考生文件夹\\Orvanta邮件签名.cer"), QStringLiteral("Orvanta Mail Signing CA")},
+            {QStringLiteral("考生文件夹\\王老师.cer"), QStringLiteral("王老师 (wanglaoshi@orvanta.cn)")},
+            {QStringLiteral("桌面\\新知教育中级证书.cer"), QStringLiteral("Xinzhi Education Class 2 CA")}};
 }
 
 QStringList BrowserState::printers()

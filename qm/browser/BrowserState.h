@@ -78,6 +78,8 @@ public:
     static QList<QPair<QString, QStringList>> advancedOptions();   // category -> options
     static QMap<QString, QString> defaultOptions();
     static QStringList customSettings();       // 安全 → 自定义级别
+    // Certificate files on the simulated disk ("我的文档\\x.cer") and the certificate each holds.
+    static QMap<QString, QString> certificateFiles();
     static QStringList printers();
 
     BrowserSettings settings;

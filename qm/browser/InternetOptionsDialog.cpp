@@ -3,6 +3,7 @@
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QRadioButton>
 #include <QFormLayout>
 
@@ -935,8 +936,15 @@ void InternetOptionsDialog::certificates()
     auto* list = new QListWidget(&d);
     list->setObjectName(QStringLiteral("CertList"));
     d.body()->addWidget(list);
+    auto* buttons = new QHBoxLayout;
+    auto* import = button(QStringLiteral("导入(&I)..."), "CertImport", &d);
+    auto* exportButton = button(QStringLiteral("导出(&E)..."), "CertExport", &d);
     auto* remove = button(QStringLiteral("删除(&R)"), "CertRemove", &d);
-    d.body()->addWidget(remove, 0, Qt::AlignRight);
+    buttons->addWidget(import);
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(remove);
+    d.body()->addLayout(buttons);
     auto key = [store] { return QStringLiteral("证书/") + store->currentText(); };
     auto fill = [&d, list, key] {
         list->clear();
@@ -955,8 +963,106 @@ void InternetOptionsDialog::certificates()
         d.values()[key()] = all.join(QLatin1Char('\n'));
         fill();
     });
+    connect(import, &QPushButton::clicked, &d, [this, &d, store, fill] {
+        importCertificate(d.values(), store->currentText(), &d);
+        fill();
+    });
+    connect(exportButton, &QPushButton::clicked, &d, [this, &d, list] {
+        if (!list->currentItem()) {
+            MessageBox::information(QStringLiteral("请先在列表中选择要导出的证书。"), &d);
+            return;
+        }
+        exportCertificate(d.values(), list->currentItem()->text(), &d);
+    });
     fill();
     d.run();
+}
+
+// 证书导入向导: a certificate file of the simulated disk into a store. The file
+// is chosen from the ones there are or typed; the certificate joins the store.
+void InternetOptionsDialog::importCertificate(QMap<QString, QString>& values, const QString& currentStore, QWidget* parent)
+{
+    OptionDialog w(values, QStringLiteral("证书导入向导"), "CertImportWizard", parent);
+    w.body()->addWidget(new QLabel(QStringLiteral("指定要导入的文件。"), &w));
+    auto* form = new QFormLayout;
+    auto* file = new QComboBox(&w);
+    file->setObjectName(QStringLiteral("CertFile"));
+    file->setEditable(true);
+    const QMap<QString, QString> files = BrowserState::certificateFiles();
+    file->addItems(files.keys());
+    file->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("文件名(&F):"), file);
+    auto* target = new QComboBox(&w);
+    target->setObjectName(QStringLiteral("CertImportStore"));
+    target->addItems({QStringLiteral("个人"), QStringLiteral("其他人"), QStringLiteral("中级证书颁发机构"),
+                      QStringLiteral("受信任的根证书颁发机构")});
+    target->setCurrentText(currentStore);
+    form->addRow(QStringLiteral("证书存储(&S):"), target);
+    w.body()->addLayout(form);
+    // The file is read when 确定 (完成) is pressed: a name that is not there is told.
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OK"));
+    if (ok) {
+        ok->setText(QStringLiteral("完成"));
+        if (auto* box = w.findChild<QDialogButtonBox*>())
+            disconnect(box, &QDialogButtonBox::accepted, &w, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, &w, [&w, file, target, &files] {
+            const QString name = file->currentText().trimmed();
+            if (!files.contains(name)) {
+                MessageBox::information(QStringLiteral("找不到指定的文件。请确认文件名和路径是否正确。"), &w);
+                return;
+            }
+            const QString storeKey = QStringLiteral("证书/") + target->currentText();
+            QStringList all = w.values().value(storeKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (!all.contains(files.value(name)))
+                all << files.value(name);
+            w.values()[storeKey] = all.join(QLatin1Char('\n'));
+            w.accept();
+        });
+    }
+    w.resize(std::max(460, w.sizeHint().width()), w.sizeHint().height());
+    w.run();
+}
+
+// 证书导出向导: the selected certificate to a .cer file in a folder of the disk.
+void InternetOptionsDialog::exportCertificate(QMap<QString, QString>& values, const QString& certificate, QWidget* parent)
+{
+    OptionDialog w(values, QStringLiteral("证书导出向导"), "CertExportWizard", parent);
+    w.body()->addWidget(new QLabel(QStringLiteral("要导出的证书：") + certificate, &w));
+    auto* form = new QFormLayout;
+    auto* location = new QComboBox(&w);
+    location->setObjectName(QStringLiteral("Location"));
+    location->addItems({QStringLiteral("桌面"), QStringLiteral("我的文档"), QStringLiteral("考生文件夹")});
+    location->setCurrentText(QStringLiteral("我的文档"));
+    form->addRow(QStringLiteral("保存在(&I):"), location);
+    // The suggested name: the holder's name without the address, or the authority's.
+    QString suggested = certificate.section(QLatin1Char('('), 0, 0).trimmed();
+    auto* name = new QLineEdit(suggested + QStringLiteral(".cer"), &w);
+    name->setObjectName(QStringLiteral("FileName"));
+    form->addRow(QStringLiteral("文件名(&N):"), name);
+    w.body()->addLayout(form);
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OK"));
+    if (ok) {
+        ok->setText(QStringLiteral("完成"));
+        if (auto* box = w.findChild<QDialogButtonBox*>())
+            disconnect(box, &QDialogButtonBox::accepted, &w, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, &w, [&w, location, name] {
+            QString file = name->text().trimmed();
+            if (file.isEmpty()) {
+                MessageBox::information(QStringLiteral("请输入文件名。"), &w);
+                return;
+            }
+            if (!file.contains(QLatin1Char('.')))
+                file += QStringLiteral(".cer");
+            const QString entry = QStringLiteral("%1 (%2)").arg(file, location->currentText());
+            QStringList all = w.values().value(QStringLiteral("证书/已导出")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (!all.contains(entry))
+                all << entry;
+            w.values()[QStringLiteral("证书/已导出")] = all.join(QLatin1Char('\n'));
+            w.accept();
+        });
+    }
+    w.resize(std::max(460, w.sizeHint().width()), w.sizeHint().height());
+    w.run();
 }
 
 void InternetOptionsDialog::autoComplete()

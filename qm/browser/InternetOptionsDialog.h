@@ -48,6 +48,8 @@ private:
     bool contentAdvisor();
     void enableContentAdvisor();
     void certificates();
+    void importCertificate(QMap<QString, QString>& values, const QString& currentStore, QWidget* parent);
+    void exportCertificate(QMap<QString, QString>& values, const QString& certificate, QWidget* parent);
     void autoComplete();
     void lanSettings();
 
