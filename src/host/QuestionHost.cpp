@@ -19,6 +19,7 @@
 
 #include <ctime>
 #include <exception>
+#include <utility>
 
 namespace {
 const QString kNotStarted = QStringLiteral("题目程序未能启动，请稍后重试。");
@@ -78,8 +79,12 @@ bool QuestionHost::openQuestionProgram(int th)
     m_connection.close();
     m_connection.open();
 
+    // The last program is asked to close and the next one starts meanwhile;
+    // the next one's window is looked for only once the last has ended, so
+    // that a redo of the same question cannot take the closing window for it.
+    Closing closing;
     if (m_opened)
-        closeQuestionProgram();
+        closing = requestClose();
     m_opened = true;
 
     // th is an integer: the path cannot leave the question folders.
@@ -88,6 +93,7 @@ bool QuestionHost::openQuestionProgram(int th)
     m_processTh = th;
     m_launched.start();
     platform::startTiedToParent(*m_process, program);
+    awaitClosed(closing);
 
     bool ok = false;
     try {
@@ -101,6 +107,11 @@ bool QuestionHost::openQuestionProgram(int th)
 
 void QuestionHost::closeQuestionProgram()
 {
+    awaitClosed(requestClose());
+}
+
+QuestionHost::Closing QuestionHost::requestClose()
+{
     if (m_waitLoop) {
         // Closed while an opening waits (the form is closing): abandon it.
         m_cancelled = true;
@@ -108,36 +119,49 @@ void QuestionHost::closeQuestionProgram()
     }
     if (m_panel)
         platform::foreignWindows().release(m_panel);
-    const unsigned long window = closeWindow;
-    if (window)
-        platform::foreignWindows().requestClose(window);
+    Closing closing;
+    closing.window = closeWindow;
+    closing.th = m_processTh;
+    closing.process = std::exchange(m_process, nullptr);
+    if (closing.window)
+        platform::foreignWindows().requestClose(closing.window);
+    return closing;
+}
 
-    if (running()) {
+void QuestionHost::awaitClosed(const Closing& closing)
+{
+    QProcess* process = closing.process;
+    if (process && process->state() != QProcess::NotRunning) {
         QEventLoop loop;
         QTimer bound;
         bound.setSingleShot(true);
         connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(m_process, &QProcess::finished, &loop, &QEventLoop::quit);
+        connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
         bound.start(kCloseWaitMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (running()) {
-            const int th = m_processTh;
-            endProcess();
-            clearJc(th);   // it never got to empty its own jc
-            MessageBox::information(kKilled.arg(thText(th)), m_panel ? m_panel->window() : nullptr);
+        if (process->state() != QProcess::NotRunning) {
+            process->disconnect();
+            process->kill();
+            process->waitForFinished(1000);
+            delete process;
+            clearJc(closing.th);   // it never got to empty its own jc
+            MessageBox::information(kKilled.arg(thText(closing.th)), m_panel ? m_panel->window() : nullptr);
             return;
         }
-    } else if (window && !m_process) {
+    } else if (closing.window && !process) {
         // A window this host did not launch: wait, bounded, until it has gone.
         QElapsedTimer waited;
         waited.start();
-        while (platform::foreignWindows().exists(window) && waited.elapsed() < kCloseWaitMs) {
+        while (platform::foreignWindows().exists(closing.window) && waited.elapsed() < kCloseWaitMs) {
             QEventLoop pause;
             QTimer::singleShot(kPollMs, &pause, &QEventLoop::quit);
             pause.exec(QEventLoop::ExcludeUserInputEvents);
         }
     }
-    endProcess();
+    if (process) {
+        process->disconnect();
+        delete process;
+    }
 }
 
 bool QuestionHost::waitForQuestionWindow()
@@ -159,7 +183,7 @@ bool QuestionHost::waitForQuestionWindow()
         QTimer tick;
         QTimer bound;
         bound.setSingleShot(true);
-        connect(&tick, &QTimer::timeout, &loop, [&] {
+        auto look = [&] {
             // A tick due in the same pass as the end of the process or the
             // time limit must not overwrite that outcome.
             if (error || result != WaitResult::Pending)
@@ -174,7 +198,8 @@ bool QuestionHost::waitForQuestionWindow()
             }
             if (error || result != WaitResult::Pending)
                 loop.quit();
-        });
+        };
+        connect(&tick, &QTimer::timeout, &loop, look);
         connect(&bound, &QTimer::timeout, &loop, [&] {
             if (result == WaitResult::Pending)
                 result = WaitResult::TimedOut;

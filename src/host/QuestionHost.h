@@ -37,6 +37,8 @@ public:
     QuestionHost(QWidget* panel, Connection& connection, QObject* parent = nullptr);
     ~QuestionHost() override;   // ends a program still running, boundedly
 
+    // Closes the running program (as closeQuestionProgram, its end awaited
+    // while the next one starts) and opens the program of th.
     // Returns true once the program's window is embedded. On failure the
     // learner has been told (notice through the message-box layer), the launched
     // program has been ended, the form is usable again and false is returned;
@@ -119,6 +121,15 @@ private:
     bool waitForQuestionWindow();
     WaitResult readWindow(Query& query, bool firstRead);
     bool embedWindow(unsigned long window);
+    // A program asked to close: its process (taken from m_process), its
+    // question and its window.
+    struct Closing {
+        QProcess* process = nullptr;
+        int th = 0;
+        unsigned long window = 0;
+    };
+    Closing requestClose();               // release the panel, send the close request
+    void awaitClosed(const Closing& closing);   // bounded wait; kill, empty jc and tell after 3 s
     void endProcess();                    // after a failed opening: kill and reap
     void clearJc(int th);                 // for a program that could not clean up itself
     void fail(const QString& notice);
