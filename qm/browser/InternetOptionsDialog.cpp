@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <functional>
 #include <QRadioButton>
 #include <QFormLayout>
 
@@ -921,6 +922,26 @@ void InternetOptionsDialog::enableContentAdvisor()
     m_advisorEnable->setText(QStringLiteral("禁用(&D)..."));
 }
 
+namespace {
+QStringList certificateStores()
+{
+    return {QStringLiteral("个人"), QStringLiteral("其他人"), QStringLiteral("中级证书颁发机构"),
+            QStringLiteral("受信任的根证书颁发机构")};
+}
+
+// A wizard's 确定 reads 完成 and runs `finish`, which accepts when all is well.
+void finishWith(OptionDialog& wizard, std::function<void()> finish)
+{
+    auto* ok = wizard.findChild<QPushButton*>(QStringLiteral("OK"));
+    auto* box = wizard.findChild<QDialogButtonBox*>();
+    if (!ok || !box)
+        return;
+    ok->setText(QStringLiteral("完成"));
+    QObject::disconnect(box, &QDialogButtonBox::accepted, &wizard, &QDialog::accept);
+    QObject::connect(ok, &QPushButton::clicked, &wizard, std::move(finish));
+}
+}  // namespace
+
 void InternetOptionsDialog::certificates()
 {
     OptionDialog d(m_edit.options, QStringLiteral("证书"), "CertificatesDialog", this);
@@ -929,8 +950,7 @@ void InternetOptionsDialog::certificates()
     row->addWidget(new QLabel(QStringLiteral("存储(&N):"), &d));
     auto* store = new QComboBox(&d);
     store->setObjectName(QStringLiteral("CertStore"));
-    store->addItems({QStringLiteral("个人"), QStringLiteral("其他人"), QStringLiteral("中级证书颁发机构"),
-                     QStringLiteral("受信任的根证书颁发机构")});
+    store->addItems(certificateStores());
     row->addWidget(store, 1);
     d.body()->addLayout(row);
     auto* list = new QListWidget(&d);
@@ -994,31 +1014,24 @@ void InternetOptionsDialog::importCertificate(QMap<QString, QString>& values, co
     form->addRow(QStringLiteral("文件名(&F):"), file);
     auto* target = new QComboBox(&w);
     target->setObjectName(QStringLiteral("CertImportStore"));
-    target->addItems({QStringLiteral("个人"), QStringLiteral("其他人"), QStringLiteral("中级证书颁发机构"),
-                      QStringLiteral("受信任的根证书颁发机构")});
+    target->addItems(certificateStores());
     target->setCurrentText(currentStore);
     form->addRow(QStringLiteral("证书存储(&S):"), target);
     w.body()->addLayout(form);
-    // The file is read when 确定 (完成) is pressed: a name that is not there is told.
-    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OK"));
-    if (ok) {
-        ok->setText(QStringLiteral("完成"));
-        if (auto* box = w.findChild<QDialogButtonBox*>())
-            disconnect(box, &QDialogButtonBox::accepted, &w, &QDialog::accept);
-        connect(ok, &QPushButton::clicked, &w, [&w, file, target, &files] {
-            const QString name = file->currentText().trimmed();
-            if (!files.contains(name)) {
-                MessageBox::information(QStringLiteral("找不到指定的文件。请确认文件名和路径是否正确。"), &w);
-                return;
-            }
-            const QString storeKey = QStringLiteral("证书/") + target->currentText();
-            QStringList all = w.values().value(storeKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (!all.contains(files.value(name)))
-                all << files.value(name);
-            w.values()[storeKey] = all.join(QLatin1Char('\n'));
-            w.accept();
-        });
-    }
+    // The file is read when 完成 is pressed: a name that is not there is told.
+    finishWith(w, [&w, file, target, &files] {
+        const QString name = file->currentText().trimmed();
+        if (!files.contains(name)) {
+            MessageBox::information(QStringLiteral("找不到指定的文件。请确认文件名和路径是否正确。"), &w);
+            return;
+        }
+        const QString storeKey = QStringLiteral("证书/") + target->currentText();
+        QStringList all = w.values().value(storeKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!all.contains(files.value(name)))
+            all << files.value(name);
+        w.values()[storeKey] = all.join(QLatin1Char('\n'));
+        w.accept();
+    });
     w.resize(std::max(460, w.sizeHint().width()), w.sizeHint().height());
     w.run();
 }
@@ -1040,27 +1053,21 @@ void InternetOptionsDialog::exportCertificate(QMap<QString, QString>& values, co
     name->setObjectName(QStringLiteral("FileName"));
     form->addRow(QStringLiteral("文件名(&N):"), name);
     w.body()->addLayout(form);
-    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OK"));
-    if (ok) {
-        ok->setText(QStringLiteral("完成"));
-        if (auto* box = w.findChild<QDialogButtonBox*>())
-            disconnect(box, &QDialogButtonBox::accepted, &w, &QDialog::accept);
-        connect(ok, &QPushButton::clicked, &w, [&w, location, name] {
-            QString file = name->text().trimmed();
-            if (file.isEmpty()) {
-                MessageBox::information(QStringLiteral("请输入文件名。"), &w);
-                return;
-            }
-            if (!file.contains(QLatin1Char('.')))
-                file += QStringLiteral(".cer");
-            const QString entry = QStringLiteral("%1 (%2)").arg(file, location->currentText());
-            QStringList all = w.values().value(QStringLiteral("证书/已导出")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (!all.contains(entry))
-                all << entry;
-            w.values()[QStringLiteral("证书/已导出")] = all.join(QLatin1Char('\n'));
-            w.accept();
-        });
-    }
+    finishWith(w, [&w, location, name] {
+        QString file = name->text().trimmed();
+        if (file.isEmpty()) {
+            MessageBox::information(QStringLiteral("请输入文件名。"), &w);
+            return;
+        }
+        if (!file.contains(QLatin1Char('.')))
+            file += QStringLiteral(".cer");
+        const QString entry = QStringLiteral("%1 (%2)").arg(file, location->currentText());
+        QStringList all = w.values().value(QStringLiteral("证书/已导出")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!all.contains(entry))
+            all << entry;
+        w.values()[QStringLiteral("证书/已导出")] = all.join(QLatin1Char('\n'));
+        w.accept();
+    });
     w.resize(std::max(460, w.sizeHint().width()), w.sizeHint().height());
     w.run();
 }
