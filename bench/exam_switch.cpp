@@ -35,12 +35,12 @@ using bench::median;
 struct Install {
     QString paperLine;   // the catalogue line of the largest fixed paper
     int paperSize = 0;
-    QStringList paper;   // its questions in id order
     QString outsider;    // a question outside that paper, for the bare starts
     // For each simulation (browser, mail, net, chat ...) a question outside the
     // paper that runs it: the bare start of the same simulation as the question
     // changed to, since a mail client starts slower than a folder window.
     QMap<QString, QString> outsiderBySimulation;
+    QStringList paperSimulations;   // the simulation of each paper question, in order
 };
 
 // The simulation a question runs: the part of its task kind before the dot.
@@ -89,8 +89,9 @@ Install prepare(const QString& dir)
     // Outside the paper: its own jc can be emptied without touching the exam's.
     q.setSql(QStringLiteral("select * from sbsti where gdks=? order by id"), {QString::number(best)});
     q.activate();
-    for (q.first(); !q.eof(); q.next())
-        install.paper << q.fieldText(QStringLiteral("th")).trimmed();
+    for (q.first(); !q.eof(); q.next()) {
+        install.paperSimulations << simulationOf(q.fieldText(QStringLiteral("th")).trimmed());
+    }
     q.deactivate();
     q.setSql(QStringLiteral("select * from sbsti where gdks<>? or gdks is null order by id"), {QString::number(best)});
     q.activate();
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
         int to = position + 1;
         if (byPadNow)
             to = position + 2 <= install.paperSize - 1 ? position + 2 : 1;
-        const QString simulation = simulationOf(install.paper.value(to - 1));
+        const QString simulation = install.paperSimulations.value(to - 1);
         const QString twin = install.outsiderBySimulation.value(simulation, install.outsider);
         const double floorMs = bench::bareRun(bare);
         bench::clearJc(install.outsider);

@@ -55,6 +55,15 @@ bool hasFavoriteNamed(const BrowserState& s, const QString& folder, const QStrin
     return false;
 }
 
+// A name given without extension matches whatever the chosen type added.
+bool sameFileName(const QString& have, const QString& wanted)
+{
+    const QString name = FreeText::normalized(have);
+    const QString want = FreeText::normalized(wanted);
+    return name.compare(want, Qt::CaseInsensitive) == 0
+        || (!want.contains(QLatin1Char('.')) && name.section(QLatin1Char('.'), 0, -2).compare(want, Qt::CaseInsensitive) == 0);
+}
+
 bool savedAs(const BrowserState& s, const TaskDefinition& t)
 {
     const QString wanted = t.value(QStringLiteral("FileName")).trimmed();
@@ -63,26 +72,16 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
     const QString keyword = t.value(QStringLiteral("Keyword")).trimmed();
     const QString address = keyword.isEmpty() ? t.value(QStringLiteral("Address")) : SimulatedSites::searchAddress(keyword);
     for (const SavedFile& f : s.savedFiles) {
-        // A name given without extension matches whatever the chosen type added.
-        const QString name = FreeText::normalized(f.name);
-        const QString want = FreeText::normalized(wanted);
-        const bool nameOk = name.compare(want, Qt::CaseInsensitive) == 0
-            || (!want.contains(QLatin1Char('.')) && name.section(QLatin1Char('.'), 0, -2).compare(want, Qt::CaseInsensitive) == 0);
-        if (nameOk && sameAddress(f.address, address) && (folder.isEmpty() || FreeText::same(f.folder, folder))
+        if (sameFileName(f.name, wanted) && sameAddress(f.address, address) && (folder.isEmpty() || FreeText::same(f.folder, folder))
             && (type.isEmpty() || f.type == type))
             return true;
     }
     // A file behind a link may as well have come through the download dialog.
     if (type.isEmpty())
-        for (const Download& d : s.downloads) {
-            const QString name = FreeText::normalized(d.name);
-            const QString want = FreeText::normalized(wanted);
-            const bool nameOk = name.compare(want, Qt::CaseInsensitive) == 0
-                || (!want.contains(QLatin1Char('.')) && name.section(QLatin1Char('.'), 0, -2).compare(want, Qt::CaseInsensitive) == 0);
-            if (d.status == QStringLiteral("已完成") && nameOk && sameAddress(d.source, address)
+        for (const Download& d : s.downloads)
+            if (d.status == QStringLiteral("已完成") && sameFileName(d.name, wanted) && sameAddress(d.source, address)
                 && (folder.isEmpty() || FreeText::same(d.folder, folder)))
                 return true;
-        }
     return false;
 }
 
