@@ -1319,7 +1319,8 @@ QImage drawExamineeCard()
 }
 
 // The examinee card of the exam room (322 x 239). The form draws the values
-// of the last two lines and its button "返回" at (118, 201) over it.
+// of the seat line and of the last two lines and its button "返回" at
+// (118, 201) over it.
 QImage drawExamineeInfo()
 {
     QImage img = canvas(322, 239);
@@ -1342,7 +1343,7 @@ QImage drawExamineeInfo()
     p.drawRect(photo);
     p.fillPath(circle(QPointF(49, 76), 16), QColor(150, 170, 200));
     p.fillPath(rounded(QRectF(25, 97, 48, 35), 16), QColor(150, 170, 200));
-    // the lines; the last two values come from the form
+    // the lines; the seat and the last two values come from the form
     const QFont f = cjk(13, true);
     const auto line = [&](qreal y, const QString& label, const QString& value) {
         text(p, QRectF(90, y - 3, 72, 20), label, f, kInk, Qt::AlignRight | Qt::AlignVCenter);
@@ -1351,7 +1352,7 @@ QImage drawExamineeInfo()
         p.fillRect(QRectF(164, y + 15, 150, 1), QColor(190, 208, 232));
     };
     line(48, QStringLiteral("姓名："), QStringLiteral("考生甲"));
-    line(68, QStringLiteral("座位号："), QStringLiteral("01"));
+    line(68, QStringLiteral("座位号："), QString());
     line(88, QStringLiteral("场次："), QStringLiteral("01"));
     line(108, QStringLiteral("档案号："), QString());
     line(128, QStringLiteral("身份证号："), QString());

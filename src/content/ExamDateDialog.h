@@ -33,6 +33,7 @@ protected:
 private:
     void build() override;
     void confirm();
+    void writeMonthBarTheChineseWay();
 
     QCalendarWidget* monthCalendar = nullptr;  // MonthCalendar1
     QDate m_openOn;

@@ -60,7 +60,7 @@ void ExamCatalogue::build()
         "QListWidget::item{padding:6px 8px;border-bottom:1px solid #e1eaf5;}"
         "QListWidget::item:hover{background:#e2edf9;}"
         "QListWidget::item:selected{background:#1d4e89;color:white;}"));
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { lineClicked(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &ExamCatalogue::lineSelected);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { showDescription(); });
 
     Image2 = picture(this, "Image2", QRect(0, 481, 199, 26));
@@ -145,16 +145,22 @@ void ExamCatalogue::skipHeading()
     }
 }
 
-void ExamCatalogue::lineClicked()
+void ExamCatalogue::lineSelected()
 {
-    if (selectedLine().trimmed() != kHeading)
-        return;
     skipHeading();
-    // A mouse press selects the pressed line after telling us: select the
-    // current line again once the press has been handled.
+    // A mouse press highlights the pressed line only after telling us: the
+    // highlight and the page follow once the press has been handled.
+    if (m_settlePending)
+        return;
+    m_settlePending = true;
     QTimer::singleShot(0, this, [this] {
-        if (ListBox1->currentRow() == kDefaultLine)
-            ListBox1->setCurrentRow(kDefaultLine, QItemSelectionModel::ClearAndSelect);
+        m_settlePending = false;
+        const int row = ListBox1->currentRow();
+        if (row >= 0)
+            ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        // The page always describes the paper that 开始考试 starts.
+        if (selectedLine() != m_describedLine)
+            Errors::reported([this] { showDescription(); });
     });
 }
 
@@ -165,16 +171,22 @@ void ExamCatalogue::showDescription()
     skipHeading();
     if (!WebBrowser1)
         return;
-    if (!ListBox1->currentItem()) {
-        ContentPage::show(WebBrowser1, QString());   // nothing selected: the bare page
-        return;
+    const QString line = selectedLine();
+    QString wy;   // nothing selected: the bare page
+    if (ListBox1->currentItem()) {
+        m_query.setSql(QStringLiteral("select * from mnkc where list=?"), {line.trimmed()});
+        m_query.activate();
+        m_query.first();
+        wy = m_query.fieldText(QStringLiteral("wy"));
+        m_query.deactivate();
     }
-    m_query.setSql(QStringLiteral("select * from mnkc where list=?"), {selectedLine().trimmed()});
-    m_query.activate();
-    m_query.first();
-    const QString wy = m_query.fieldText(QStringLiteral("wy"));
-    m_query.deactivate();
-    ContentPage::show(WebBrowser1, wy);
+    m_describedLine = line;
+    try {
+        ContentPage::show(WebBrowser1, wy);
+    } catch (...) {
+        m_describedLine.clear();   // selecting the line again tries again
+        throw;
+    }
 }
 
 void ExamCatalogue::startExam()

@@ -19,7 +19,7 @@ public:
     ~ExamCatalogue() override;
 
     QString selectedLine() const;   // the selected catalogue line, as listed
-    void showDescription();         // double click, and after loading
+    void showDescription();         // a line selected or double-clicked, and after loading
     void startExam();               // 开始考试
     void showHistory();             // 成绩记录
 
@@ -39,9 +39,11 @@ protected:
 
 private:
     void loadCatalogue();
-    void lineClicked();     // a click never changes the description
+    void lineSelected();    // by mouse or keyboard: its description is shown
     void skipHeading();     // the heading of the fixed exams is never the selection
 
+    QString m_describedLine;        // the line the page describes
+    bool m_settlePending = false;   // a selection waits for its highlight and page
     Connection m_connection;
     Query m_query{m_connection};
 };

@@ -94,13 +94,21 @@ QList<ExamHistory::Record> ExamHistory::load(Query& query)
     return records;
 }
 
+int ExamHistory::unsolved(const Record& record)
+{
+    const auto notSolved = std::count_if(record.outcomes.cbegin(), record.outcomes.cend(),
+                                         [](const QuestionOutcome& o) { return o.outcome != Outcome::Solved; });
+    // A record whose outcomes could not be read still knows its counts.
+    return std::max(int(notSolved), record.questions - record.solved);
+}
+
 QList<QPair<QString, int>> ExamHistory::weakestChapters(const QList<Record>& records,
                                                         const std::function<QString(int)>& chapterOf, int limit)
 {
     QHash<QString, int> wrong;
     for (const Record& r : records)
         for (const QuestionOutcome& o : r.outcomes)
-            if (o.outcome == Outcome::Wrong)
+            if (o.outcome != Outcome::Solved)   // a question never opened is not solved either
                 ++wrong[chapterOf(o.th)];
     QList<QPair<QString, int>> out;
     for (auto it = wrong.cbegin(); it != wrong.cend(); ++it)

@@ -48,8 +48,11 @@ void append(Connection& connection, const Record& record);
 // Every record, oldest first. Throws BankError.
 QList<Record> load(Query& query);
 
-// The chapters with the most questions opened and not solved over all
-// records, most first (ties by chapter name), at most limit of them.
+// The questions of a record's paper that were not solved, opened or not.
+int unsolved(const Record& record);
+
+// The chapters with the most questions not solved (opened or never opened)
+// over all records, most first (ties by chapter name), at most limit of them.
 // chapterOf names the chapter of a question number.
 QList<QPair<QString, int>> weakestChapters(const QList<Record>& records,
                                            const std::function<QString(int th)>& chapterOf, int limit = 3);

@@ -1,9 +1,11 @@
 #include "exam/ExamHistoryView.h"
 
 #include "exam/ExamLook.h"
+#include "exam/ExamPaper.h"
 #include "exam/ScoreChart.h"
 #include "bank/Connection.h"
 #include "bank/Query.h"
+#include "ui/DateText.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -147,7 +149,7 @@ void ExamHistoryView::load()
     table->setRowCount(int(m_records.size()));
     for (int i = 0; i < m_records.size(); ++i) {
         const ExamHistory::Record& r = m_records.at(m_records.size() - 1 - i);   // newest first
-        const QStringList cells{r.finishedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.paper.trimmed(),
+        const QStringList cells{DateText::dateAndTime(r.finishedAt), ExamPaper::displayName(r.paper),
                                 QString::number(r.questions), QString::number(r.solved),
                                 locale.toString(r.score, 'f', QLocale::FloatingPointShortest), QString::number(r.minutesUsed),
                                 r.endedByClock ? QStringLiteral("时间到") : QStringLiteral("交卷")};
@@ -171,14 +173,20 @@ void ExamHistoryView::load()
                          .arg(number(best), number(m_records.last().score),
                               number(std::round(total / m_records.size() * 10) / 10)));
 
+    // A question never opened counts as not solved, as in the score: praise
+    // only when every paper was solved to the last question.
     const auto weakest = ExamHistory::weakestChapters(m_records, chapterOf);
-    if (weakest.isEmpty()) {
+    const bool allSolved = std::all_of(m_records.cbegin(), m_records.cend(),
+                                       [](const ExamHistory::Record& r) { return ExamHistory::unsolved(r) == 0; });
+    if (allSolved) {
         weakChapters->setText(QStringLiteral("还没有做错的题目，继续保持！"));
+    } else if (weakest.isEmpty()) {   // the questions of the records are not known one by one
+        weakChapters->setText(QStringLiteral("还有没做对的题目，建议用“手把手教学”再练一练。"));
     } else {
         QStringList parts;
         for (const auto& [chapter, count] : weakest)
             parts << QStringLiteral("%1（%2题）").arg(chapter).arg(count);
-        weakChapters->setText(QStringLiteral("薄弱章节（打开过但没有做对的题最多）：") + parts.join(QStringLiteral("、")) +
+        weakChapters->setText(QStringLiteral("薄弱章节（没有做对的题最多，没打开的题也算）：") + parts.join(QStringLiteral("、")) +
                               QStringLiteral("。建议用“手把手教学”再练一练。"));
     }
 }

@@ -10,7 +10,7 @@ class ScoreChart;
 
 // "成绩记录": the learner's past mock exams from the bank, newest first in a
 // table, the scores over time in a small chart and the chapters with the
-// most questions opened and not solved. Opened from the exam catalogue.
+// most questions not solved (opened or not). Opened from the exam catalogue.
 class ExamHistoryView : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,4 +28,11 @@ void ExamLook::fill(QWidget* widget, const QColor& colour)
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, colour);
     widget->setPalette(pal);
+}
+
+void ExamLook::showValue(QLabel* label, const QString& caption, const QString& value)
+{
+    label->setText(value);
+    label->setAccessibleName(caption);
+    label->setAccessibleDescription(value);
 }

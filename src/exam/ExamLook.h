@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 // Fonts and colours of the mock exam's forms. The designed faces are not on
@@ -17,4 +18,9 @@ inline const QColor kMoneyGreen{192, 220, 192};
 inline const QColor kGreen{0, 128, 0};
 
 void fill(QWidget* widget, const QColor& colour);
+
+// A label that shows the value of a caption (drawn in a picture beside it,
+// or left unsaid): shows value; a screen reader finds the caption as its
+// name and the value as its description.
+void showValue(QLabel* label, const QString& caption, const QString& value);
 }

@@ -2,6 +2,8 @@
 
 #include "bank/Query.h"
 
+#include <QRegularExpression>
+
 #include <chrono>
 #include <memory>
 #include <random>
@@ -27,6 +29,15 @@ ExamPaper::ExamPaper(const QString& line)
             }
         }
     }
+}
+
+QString ExamPaper::displayName(const QString& line)
+{
+    // The catalogue numbers its sections "一、", "二、" ...
+    static const QRegularExpression numbering(QStringLiteral("^\\s*[一二三四五六七八九十0-9]+[、.．]\\s*"));
+    QString name = line.trimmed();
+    name.remove(numbering);
+    return name.isEmpty() ? line.trimmed() : name;
 }
 
 int ExamPaper::availableRows(Query& query) const

@@ -15,6 +15,10 @@ public:
 
     explicit ExamPaper(const QString& catalogueLine);   // compared exactly, untrimmed
 
+    // The paper's name as the learner reads it outside the catalogue: the
+    // line without the catalogue's numbering ("二、随机考试" is "随机考试").
+    static QString displayName(const QString& catalogueLine);
+
     Kind kind() const { return m_kind; }
     int fixedNumber() const { return m_fixed; }   // 1 … 10 for a fixed paper
 

@@ -636,7 +636,7 @@ void ExamQuestionWindow::endExam()
 
 void ExamQuestionWindow::showExamineeInfo()
 {
-    ExamineeInfo::showOver(window(), mapToGlobal(QPoint(0, 0)));
+    ExamineeInfo::showOver(window(), mapToGlobal(QPoint(0, 0)), m_room->seat(), m_room->identity());
 }
 
 void ExamQuestionWindow::showOperationTips()

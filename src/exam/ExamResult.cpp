@@ -5,12 +5,18 @@
 #include "exam/ExamQuestionWindow.h"
 #include "exam/ExamRoom.h"
 #include "ui/Errors.h"
+#include "ui/MessageBox.h"
 #include "ui/ModuleHost.h"
 #include "ui/QuestionPad.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+
+const QString ExamResult::kNoWrongQuestions =
+    QStringLiteral("打开过的题目都做对了，没有要练习的错题。\n没有打开过的题目不算做对，也按错题计分。");
+const QString ExamResult::kAllSolved = QStringLiteral("全部题目都做对了，没有要练习的错题。");
 
 namespace {
 constexpr double kPointsPerQuestion = 2.5;
@@ -155,7 +161,7 @@ void ExamResult::score()
     }
     query.deactivate();
     connection.close();
-    Label1->setText(resultLine(m_solved));
+    ExamLook::showValue(Label1, QStringLiteral("考试结果"), resultLine(m_solved));
 }
 
 ExamHistory::Record ExamResult::record(int minutesUsed, bool endedByClock) const
@@ -191,8 +197,22 @@ void ExamResult::clearFixedMarks()
     m_connection.close();
 }
 
+int ExamResult::wrongQuestions() const
+{
+    return int(std::count_if(m_outcomes.cbegin(), m_outcomes.cend(), [](const ExamHistory::QuestionOutcome& o) {
+        return o.outcome == ExamHistory::Outcome::Wrong;
+    }));
+}
+
 void ExamResult::trainWrongQuestions()
 {
+    // Wrong-question practice holds the questions opened and not solved; with
+    // none of them it would open empty. Say why, and go back to the catalogue.
+    if (wrongQuestions() == 0) {
+        MessageBox::information(m_solved == m_outcomes.size() ? kAllSolved : kNoWrongQuestions, this);
+        backToCatalogue();
+        return;
+    }
     if (m_window)
         m_window->stopClock();
     // The form cannot be closed otherwise: an error is told and the way goes on.

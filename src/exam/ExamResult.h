@@ -15,8 +15,8 @@ class QPushButton;
 // The exam result (design form Tmnksts4, caption "错题训练"): scores the
 // paper on the exam room's connection, shows the pad in the result colours
 // with the line of the score, and offers wrong-question practice: "是" opens
-// guided practice on the questions opened and not solved, "否" goes back to
-// the catalogue. Both clear the marks of a fixed paper. A new one is made for
+// guided practice on the questions opened and not solved (or, with none of
+// them, says so and goes back like "否"), "否" goes back to the catalogue. Both clear the marks of a fixed paper. A new one is made for
 // every ending of an exam; like the exam's other full-screen forms it cannot
 // be closed, only answered.
 class ExamResult : public FullScreenForm {
@@ -31,6 +31,8 @@ public:
     // posted before an error stay as posted.
     void score();
     int solved() const { return m_solved; }
+    // The questions opened and not solved: those of wrong-question practice.
+    int wrongQuestions() const;
     const QList<ExamHistory::QuestionOutcome>& outcomes() const { return m_outcomes; }
     // The finished exam as the history keeps it.
     ExamHistory::Record record(int minutesUsed, bool endedByClock) const;
@@ -41,6 +43,10 @@ public:
     static QString resultLine(int solved, const QLocale& locale = QLocale::system());
     static QString scoreText(int solved, const QLocale& locale = QLocale::system());
     static constexpr int kQuestionsCounted = 40;
+    // Told at "是" when the paper has no wrong question to practise: some
+    // questions were never opened, or every question was solved.
+    static const QString kNoWrongQuestions;
+    static const QString kAllSolved;
 
     QFrame* Panel3 = nullptr;          // result panel
     QPushButton* RzBitBtn1 = nullptr;  // hidden: the text style of the pad buttons

@@ -37,6 +37,12 @@ ExamRoom::~ExamRoom()
     ExamineeInfo::release(this);
 }
 
+void ExamRoom::setExaminee(const QString& seat, const QString& identity)
+{
+    m_seat = seat;
+    m_identity = identity;
+}
+
 QPoint ExamRoom::panelPosition(const QRect& screen) { return {screen.width() / 2 - 395, screen.height() / 2 - 303}; }
 
 void ExamRoom::build()

@@ -35,6 +35,10 @@ public:
     void closeRoom();
 
     QString paperLine() const { return m_paperLine; }
+    // The seat and identity numbers entered at admission, for the examinee card.
+    void setExaminee(const QString& seat, const QString& identity);
+    QString seat() const { return m_seat; }
+    QString identity() const { return m_identity; }
     QuestionHost* host() const { return m_host; }
     Connection& connection() { return m_connection; }
     Query& query() { return m_query; }
@@ -62,6 +66,8 @@ private:
     void stackOverlays();   // the pad and the question window above the program's window
 
     QString m_paperLine;
+    QString m_seat;
+    QString m_identity;
     Connection m_connection;
     Query m_query{m_connection};
     QuestionHost* m_host = nullptr;

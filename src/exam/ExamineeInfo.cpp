@@ -9,15 +9,20 @@
 
 namespace {
 ExamineeInfo* s_instance = nullptr;
+const QString kSeatCaption = QStringLiteral("座位号");
+const QString kFileCaption = QStringLiteral("档案号");
+const QString kIdentityCaption = QStringLiteral("身份证号");
 
-QLabel* value(QWidget* parent, const char* name, const QString& text, const QPoint& at)
+QLabel* value(QWidget* parent, const char* name, const QString& caption, const QString& text, const QPoint& at)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(ExamLook::sans(11));
+    ExamLook::showValue(l, caption, text);
+    // In the face of the values the card's picture carries (考生甲, 01).
+    l->setFont(ExamLook::sans(13, true));
     l->setStyleSheet(QStringLiteral("background:transparent;color:#1e2c42;"));
     l->move(at);
-    l->resize(ExamineeInfo::kClientSize.width() - at.x() - 2, 16);
+    l->resize(ExamineeInfo::kClientSize.width() - at.x() - 2, 17);
     return l;
 }
 }  // namespace
@@ -46,9 +51,13 @@ void ExamineeInfo::build()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
     Image1->setScaledContents(true);
-    // Fixed values: the numbers entered at admission are not shown here.
-    Label1 = value(this, "Label1", QStringLiteral("1234567892098765432"), QPoint(165, 108));
-    Label2 = value(this, "Label2", QStringLiteral("2222222222222222222222"), QPoint(167, 128));
+    // The lines of the card that the picture itself carries.
+    Image1->setAccessibleName(QStringLiteral("考生信息"));
+    Image1->setAccessibleDescription(QStringLiteral("姓名：考生甲，场次：01。请核对以上信息，确认无误后返回继续答题。"));
+    // The seat and identity numbers are this exam's (showExaminee); the file number is the card's own.
+    seatLabel = value(this, "seatLabel", kSeatCaption, QString(), QPoint(165, 68));
+    Label1 = value(this, "Label1", kFileCaption, QStringLiteral("1234567892098765432"), QPoint(165, 108));
+    Label2 = value(this, "Label2", kIdentityCaption, QString(), QPoint(167, 128));
     BitBtn1 = new QPushButton(QStringLiteral("返回"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAccessibleName(QStringLiteral("返回"));
@@ -58,7 +67,14 @@ void ExamineeInfo::build()
     Errors::reported([this] { Pictures::show(Image1, QStringLiteral("mnksksxx.jpg")); });
 }
 
-void ExamineeInfo::showOver(QWidget* room, const QPoint& at)
+void ExamineeInfo::showExaminee(const QString& seat, const QString& identity)
+{
+    ensureBuilt();
+    ExamLook::showValue(seatLabel, kSeatCaption, seat);
+    ExamLook::showValue(Label2, kIdentityCaption, identity);
+}
+
+void ExamineeInfo::showOver(QWidget* room, const QPoint& at, const QString& seat, const QString& identity)
 {
     ExamineeInfo* card = s_instance;
     if (!card)
@@ -67,6 +83,7 @@ void ExamineeInfo::showOver(QWidget* room, const QPoint& at)
         card->hide();
         card->setParent(room, card->windowFlags());
     }
+    card->showExaminee(seat, identity);
     card->move(at);
     card->show();
     card->raise();

@@ -2,6 +2,7 @@
 
 #include "exam/ExamLook.h"
 #include "exam/ExamRoom.h"
+#include "ui/DateText.h"
 #include "ui/Errors.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QTimer>
 #include <exception>
@@ -19,6 +19,11 @@
 namespace {
 const QString kEmptyPaper = QStringLiteral("本套试卷暂无试题，请选择其他试卷。");
 const QString kSubject = QStringLiteral("Internet应用");
+// The captions the card's picture draws left of the values.
+const QString kSeatCaption = QStringLiteral("座位号");
+const QString kSubjectCaption = QStringLiteral("报考科目");
+const QString kIdentityCaption = QStringLiteral("身份证号");
+const QString kDateCaption = QStringLiteral("考试日期");
 constexpr int kMaximum = 1000;
 
 QLabel* cardLabel(QWidget* parent, const char* name, const QPoint& at, int height, const QString& placeholder)
@@ -58,11 +63,15 @@ void QuestionTransfer::build()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(1, 1, 801, 600);
     Image1->setScaledContents(true);
+    // The lines of the card that the picture itself carries.
+    Image1->setAccessibleName(QStringLiteral("考生信息"));
+    Image1->setAccessibleDescription(QStringLiteral("姓名：考生甲，场次：01，档案号：2026010100028"));
 
     Label5 = cardLabel(Panel1, "Label5", QPoint(322, 141), 20, QStringLiteral("Label5"));
     Label2 = cardLabel(Panel1, "Label2", QPoint(205, 282), 19, kSubject);
     Label4 = cardLabel(Panel1, "Label4", QPoint(205, 316), 19, QStringLiteral("Label4"));
     Label3 = cardLabel(Panel1, "Label3", QPoint(205, 388), 19, QStringLiteral("Label3"));
+    ExamLook::showValue(Label2, kSubjectCaption, kSubject);
 
     Label1 = new QLabel(QStringLiteral("试题传输中......"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -89,9 +98,10 @@ void QuestionTransfer::showEvent(QShowEvent* event)
     Timer1->start();
     const QRect screen = screenGeometry();
     Panel1->move(screen.width() / 2 - 401, screen.height() / 2 - 301);
-    Label3->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    Label4->setText(m_identity);
-    Label5->setText(m_seat);
+    // The date in Chinese, as the rest of the card, whatever the system's locale.
+    ExamLook::showValue(Label3, kDateCaption, DateText::date(QDate::currentDate()));
+    ExamLook::showValue(Label4, kIdentityCaption, m_identity);
+    ExamLook::showValue(Label5, kSeatCaption, m_seat);
     for (QLabel* l : {Label3, Label4, Label5})
         l->adjustSize();
     // The room's controls and windows are made while the first second passes;
@@ -101,8 +111,10 @@ void QuestionTransfer::showEvent(QShowEvent* event)
 
 void QuestionTransfer::buildRoom()
 {
-    if (!m_room)
+    if (!m_room) {
         m_room.reset(new ExamRoom(m_paperLine, parentWidget()));
+        m_room->setExaminee(m_seat, m_identity);
+    }
 }
 
 void QuestionTransfer::runProgress()

@@ -1,6 +1,7 @@
 #include "exam/ScoreChart.h"
 
 #include "exam/ExamLook.h"
+#include "ui/DateText.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -72,10 +73,7 @@ void ScoreChart::paintEvent(QPaintEvent*)
     p.drawPath(line);
 
     const QLocale locale = QLocale::system();
-    const int labelEvery = std::max(1, n / 8);   // dates stay readable with many exams
-    // Exams of one day are told apart by their time.
-    const bool oneDay = m_points.first().when.date() == m_points.last().when.date();
-    const QString dateFormat = oneDay ? QStringLiteral("HH:mm") : QStringLiteral("MM-dd");
+    const QStringList labels = axisLabels();
     for (int i = 0; i < n; ++i) {
         const Point& pt = m_points.at(i);
         const QPointF at(xOf(i), yOf(pt.score));
@@ -85,7 +83,25 @@ void ScoreChart::paintEvent(QPaintEvent*)
         p.setPen(QColor(40, 40, 40));
         p.drawText(QRectF(at.x() - 30, at.y() - 20, 60, 14), Qt::AlignCenter,
                    locale.toString(pt.score, 'f', QLocale::FloatingPointShortest));
-        if (i % labelEvery == 0 || i == n - 1)
-            p.drawText(QRectF(at.x() - 30, plot.bottom() + 6, 60, 16), Qt::AlignCenter, pt.when.toString(dateFormat));
+        p.drawText(QRectF(at.x() - 30, plot.bottom() + 6, 60, 16), Qt::AlignCenter, labels.at(i));
     }
+}
+
+QStringList ScoreChart::axisLabels() const
+{
+    QStringList labels;
+    if (m_points.isEmpty())
+        return labels;
+    const int n = int(m_points.size());
+    const int labelEvery = std::max(1, n / 8);   // dates stay readable with many exams
+    // Exams of one day are told apart by their time.
+    const bool oneDay = m_points.first().when.date() == m_points.last().when.date();
+    for (int i = 0; i < n; ++i) {
+        const QDateTime& when = m_points.at(i).when;
+        if (i % labelEvery != 0 && i != n - 1)
+            labels << QString();
+        else
+            labels << (oneDay ? when.toString(QStringLiteral("HH:mm")) : DateText::monthAndDay(when.date()));
+    }
+    return labels;
 }

@@ -19,6 +19,9 @@ public:
     // The last kMaxPoints are drawn.
     void setPoints(const QList<Point>& points);
     const QList<Point>& points() const { return m_points; }
+    // The texts under the dots, one a point (empty where one is left out):
+    // the day in Chinese, or the time when every exam was on one day.
+    QStringList axisLabels() const;
     static constexpr int kMaxPoints = 20;
 
     QSize sizeHint() const override { return {640, 180}; }

@@ -1,5 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -24,4 +27,16 @@ inline double screenMismatch(QWidget* widget)
                 ++differ;
         }
     return double(differ) / (own.width() * own.height());
+}
+
+// Saves a picture of the whole screen, to look at by eye, when
+// ORVANTA_SCREENSHOTS names a folder.
+inline void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ORVANTA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

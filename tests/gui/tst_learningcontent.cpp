@@ -18,7 +18,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTableView>
+#include <QToolButton>
+#include <QSpinBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -421,6 +425,56 @@ private slots:
         QCOMPARE(hit, expected);
         QCOMPARE(clicked, QDate(2027, 5, 31));
         QCOMPARE(count(QStringLiteral("select ksrq from ksrq")), QStringLiteral("2027-05-31"));
+    }
+
+    // The calendar's page is named the Chinese way on an English system too:
+    // the year first, with 年, then the month.
+    void calendarMonthBarInChinese()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        ExamDateDialog* dialog = Forms::szsj;
+        dialog->openOn(QDate(2026, 12, 18));
+        QCalendarWidget* calendar = dialog->calendar();
+        auto* year = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(year && month);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(year->text(), QStringLiteral("2026年"));
+        QCOMPARE(month->text(), QStringLiteral("十二月"));
+        QVERIFY(year->geometry().right() < month->geometry().left());
+        calendar->showNextMonth();
+        QCOMPARE(year->text(), QStringLiteral("2027年"));
+        QCOMPARE(month->text(), QStringLiteral("一月"));
+        // The year typed in its box still turns the page; a click beside the
+        // box ends the typing.
+        auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(yearEdit);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const auto typeYear = [&](const QString& typed) {
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);   // a click of its own
+            QTest::mouseClick(year, Qt::LeftButton);
+            QTRY_VERIFY(yearEdit->isVisible());
+            QCOMPARE(yearEdit->text(), QString::number(calendar->yearShown()));   // the number alone to edit
+            if (!typed.isEmpty()) {
+                yearEdit->selectAll();
+                QTest::keyClicks(yearEdit, typed);
+            }
+            QTRY_VERIFY(yearEdit->hasFocus());
+            QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, dialog->height() - 12));
+            QTRY_VERIFY(!yearEdit->isVisible());
+        };
+        typeYear(QStringLiteral("2028"));
+        QCOMPARE(calendar->yearShown(), 2028);
+        QTRY_COMPARE(year->text(), QStringLiteral("2028年"));
+        typeYear(QString());   // the same year: the page stays, named as before
+        QCOMPARE(calendar->yearShown(), 2028);
+        QTRY_COMPARE(year->text(), QStringLiteral("2028年"));
+        QCOMPARE(month->text(), QStringLiteral("一月"));
+        QVERIFY(dialog->isVisible());
+        dialog->hide();
     }
 
     // --- exam guide ---

@@ -13,6 +13,7 @@
 #include "exam/ExamQuestionWindow.h"
 #include "exam/ExamResult.h"
 #include "exam/ExamRoom.h"
+#include "exam/ExamineeInfo.h"
 #include "exam/HandInBox.h"
 #include "exam/QuestionTransfer.h"
 #include "host/QuestionHost.h"
@@ -24,7 +25,9 @@
 #include "ui/ImageArea.h"
 #include "ui/MessageBox.h"
 
+#include <QAccessible>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -55,6 +58,13 @@ public:
 };
 
 double mismatch(QWidget* widget) { return screenMismatch(widget); }
+
+// What a screen reader is told of a widget.
+QString accessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(kind) : QString();
+}
 }  // namespace
 
 class TestExam : public QObject {
@@ -113,19 +123,25 @@ class TestExam : public QObject {
         QVERIFY(catalogue()->WebBrowser1);
     }
     // From 开始考试 with the catalogue line at row through the admission
-    // (its sample identity number) and the real transfer; inRoom gets the
+    // (its sample identity number, or seat and identity when given) and the
+    // real transfer; inRoom gets the
     // exam room before its modal run (the room is closed afterwards if it
     // is still open). A notice of the set-up is answered on the way.
-    void enterExam(int row, const std::function<void(ExamRoom*)>& inRoom)
+    void enterExam(int row, const std::function<void(ExamRoom*)>& inRoom, const QString& seat = QString(),
+                   const QString& identity = QString())
     {
         showCatalogue();
         if (row >= 0)
             clickRow(row, true);
         auto answer = std::make_shared<MessageBox::Answer>();
-        *answer = [answer, inRoom](QDialog* d) {
+        *answer = [answer, inRoom, seat, identity](QDialog* d) {
             if (auto* admission = qobject_cast<ExamAdmission*>(d)) {
                 MessageBox::answerNext(*answer);
                 admission->show();
+                if (!seat.isNull()) {
+                    admission->Edit1->setText(seat);
+                    admission->Edit2->setText(identity);
+                }
                 QTest::mouseClick(admission->Label1, Qt::LeftButton);
                 return admission->result();
             }
@@ -164,6 +180,7 @@ private slots:
     }
     void cleanup()
     {
+        QLocale::setDefault(QLocale::system());
         Forms::destroyAll();
         platform::setNetwork(nullptr);
         platform::setInputMethods(nullptr);
@@ -181,13 +198,19 @@ private slots:
 
         clickRow(0);                       // the heading is never the selection
         QCOMPARE(list->currentRow(), 1);
-        clickRow(2);                       // a click selects, the description stays
+        QTRY_COMPARE(pageIds(), QStringLiteral("d1"));
+        clickRow(2);                       // a click selects and describes the line
         QCOMPARE(list->currentRow(), 2);
         QCOMPARE(catalogue()->selectedLine(), QStringLiteral("模拟考试 2"));
-        QCOMPARE(pageIds(), QStringLiteral("d1"));
+        QTRY_COMPARE(pageIds(), QStringLiteral("d2"));
+        QTest::keyClick(list, Qt::Key_Down);   // so does the keyboard
+        QCOMPARE(list->currentRow(), 3);
+        QTRY_COMPARE(pageIds(), QStringLiteral("d3"));
+        QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Up); // up to the heading by the keyboard
         QCOMPARE(list->currentRow(), 1);
+        QTRY_COMPARE(pageIds(), QStringLiteral("d1"));
         clickRow(4, true);                 // a double click shows the description
         QTRY_COMPARE(pageIds(), QStringLiteral("d9"));
         QCOMPARE(catalogue()->selectedLine(), QStringLiteral("二、随机考试"));
@@ -202,6 +225,51 @@ private slots:
         main()->moduleButton(5);
         QCOMPARE(list->currentRow(), 1);
         QTRY_COMPARE(pageIds(), QStringLiteral("d1"));
+    }
+
+    // However a line is selected, the page describes the paper that
+    // 开始考试 then starts.
+    void startsTheDescribedPaper_data()
+    {
+        QTest::addColumn<QString>("steps");   // click<row>, down, up
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("click") << "click3" << "模拟考试 3" << "d3";
+        QTest::newRow("click, then another") << "click4,click2" << "模拟考试 2" << "d2";
+        QTest::newRow("keys") << "down,down,down" << "二、随机考试" << "d9";
+        QTest::newRow("click, then keys") << "click4,up,up" << "模拟考试 2" << "d2";
+        QTest::newRow("the heading") << "click3,click0" << "模拟考试 1" << "d1";
+        QTest::newRow("up to the heading") << "up" << "模拟考试 1" << "d1";
+    }
+    void startsTheDescribedPaper()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, line);
+        QFETCH(QString, page);
+        showCatalogue();
+        QListWidget* list = catalogue()->ListBox1;
+        QTRY_COMPARE(pageIds(), QStringLiteral("d1"));
+        list->setFocus();
+        for (const QString& step : steps.split(QLatin1Char(','))) {
+            if (step.startsWith(QLatin1String("click")))
+                clickRow(step.mid(5).toInt());
+            else
+                QTest::keyClick(list, step == QLatin1String("down") ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(catalogue()->selectedLine(), line);
+        QTRY_COMPARE(pageIds(), page);
+        QTRY_VERIFY(list->item(list->currentRow())->isSelected());   // the highlight is the selection
+        QCOMPARE(list->selectedItems().size(), 1);
+        screenshot(QStringLiteral("catalogue ") + QString::fromLatin1(QTest::currentDataTag()));
+
+        QString started;
+        MessageBox::answerNext([&started](QDialog* d) {
+            if (auto* admission = qobject_cast<ExamAdmission*>(d))
+                started = admission->paperLine();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(catalogue()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(started, line);
     }
 
     void catalogueOfOneLine()
@@ -421,13 +489,30 @@ private slots:
 
     void transferShowsTheExaminee()
     {
+        // An English system (the suite runs with LANG=C), whose short date would be "18 Dec 2026".
+        if (QLocale::system().language() == QLocale::Chinese)
+            qWarning("a Chinese system locale: the date below is not checked against an English one");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QuestionTransfer transfer(QStringLiteral("模拟考试 3"), QStringLiteral("16"), QStringLiteral("12345678901234567X"), main());
         transfer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&transfer));
         QCOMPARE(transfer.Label5->text(), QStringLiteral("16"));
         QCOMPARE(transfer.Label4->text(), QStringLiteral("12345678901234567X"));
         QCOMPARE(transfer.Label2->text(), QStringLiteral("Internet应用"));
-        QCOMPARE(transfer.Label3->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        // The date in Chinese on an English system too.
+        const QDate today = QDate::currentDate();
+        QCOMPARE(transfer.Label3->text(), QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day()));
+        // A reader of the accessibility tree finds each value with its caption.
+        const QList<std::tuple<QLabel*, QString, QString>> cardValues{
+            {transfer.Label5, QStringLiteral("座位号"), QStringLiteral("16")},
+            {transfer.Label2, QStringLiteral("报考科目"), QStringLiteral("Internet应用")},
+            {transfer.Label4, QStringLiteral("身份证号"), QStringLiteral("12345678901234567X")},
+            {transfer.Label3, QStringLiteral("考试日期"), transfer.Label3->text()}};
+        for (const auto& [label, caption, value] : cardValues) {
+            QCOMPARE(accessibleText(label, QAccessible::Name), caption);
+            QCOMPARE(accessibleText(label, QAccessible::Description), value);
+        }
+        screenshot(QStringLiteral("transfer"));
         QCOMPARE(transfer.Label1->text(), QStringLiteral("试题传输中......"));
         const QRect screen = transfer.screen()->geometry();
         QCOMPARE(transfer.Panel1->pos(), QPoint(screen.width() / 2 - 401, screen.height() / 2 - 301));
@@ -442,6 +527,49 @@ private slots:
         QCOMPARE(values.last(), 1000);
         QVERIFY(paints.count > 10);
         QVERIFY(MessageBox::shown().contains(kEmptyPaper));
+    }
+
+    // The examinee card of the exam room shows the seat and identity numbers
+    // entered at admission, for the candidate to check.
+    void examineeCardShowsTheAdmission()
+    {
+        const QString seat = QStringLiteral("16");
+        const QString identity = QStringLiteral("11010519491231002X");
+        bool inRoom = false;
+        enterExam(-1, [&](ExamRoom* room) {
+            inRoom = true;
+            [&] {
+                QCOMPARE(room->seat(), seat);
+                QCOMPARE(room->identity(), identity);
+                room->show();
+                QVERIFY(QTest::qWaitForWindowExposed(room));
+                QTest::mouseClick(room->questionWindow()->BitBtn7, Qt::LeftButton);   // 考生信息
+                ExamineeInfo* card = ExamineeInfo::instance();
+                QVERIFY(card && card->isVisible());
+                QCOMPARE(card->seatLabel->text(), seat);
+                QCOMPARE(card->Label2->text(), identity);
+                QCOMPARE(card->Label1->text(), QStringLiteral("1234567892098765432"));   // the card's own file number
+                const QList<std::tuple<QLabel*, QString, QString>> values{
+                    {card->seatLabel, QStringLiteral("座位号"), seat},
+                    {card->Label1, QStringLiteral("档案号"), QStringLiteral("1234567892098765432")},
+                    {card->Label2, QStringLiteral("身份证号"), identity}};
+                for (const auto& [label, caption, value] : values) {
+                    QVERIFY(label->isVisible());
+                    QCOMPARE(accessibleText(label, QAccessible::Name), caption);
+                    QCOMPARE(accessibleText(label, QAccessible::Description), value);
+                }
+                // The values stand in the card, on the line of their caption, and fit in it.
+                QCOMPARE(card->seatLabel->geometry().topLeft(), QPoint(165, 68));
+                QVERIFY(card->rect().contains(card->Label2->geometry()));
+                QVERIFY(card->Label2->fontMetrics().horizontalAdvance(identity) <= card->Label2->width());
+                QTRY_VERIFY2(mismatch(card) < 0.02, "the card is covered on the screen");
+                screenshot(QStringLiteral("examineeCard"));
+                QTest::mouseClick(card->BitBtn1, Qt::LeftButton);   // 返回
+                QVERIFY(!card->isVisible());
+            }();
+            handIn(room);
+        }, seat, identity);
+        QVERIFY(inRoom);
     }
 
     // An empty paper is refused before anything is written: the last exam's marks stay.

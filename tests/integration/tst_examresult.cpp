@@ -4,7 +4,9 @@
 // program.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "bank/Connection.h"
 #include "common/FakeServices.h"
+#include "common/ScreenPixels.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "exam/ExamAdmission.h"
@@ -29,6 +31,9 @@
 #include "ui/QuestionPad.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QMap>
+#include <QScopeGuard>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -52,20 +57,10 @@ const QString kThirdBox = QStringLiteral("您还有题目未完成!\n\n您确定
 struct Shown {
     int count = 0;
     QString line;
+    QString accessibleName, accessibleDescription;   // of the result line
     QList<QuestionPad::State> pad;
     QString caption;
 };
-
-// Saves a picture of the whole screen when ORVANTA_SCREENSHOTS names a folder.
-void screenshot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("ORVANTA_SCREENSHOTS");
-    if (dir.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 }  // namespace
 
 class TestExamResult : public QObject {
@@ -127,6 +122,10 @@ class TestExamResult : public QObject {
                 return int(QDialog::Rejected);
             ++shown.count;
             shown.line = result->Label1->text();
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(result->Label1)) {
+                shown.accessibleName = a->text(QAccessible::Name);
+                shown.accessibleDescription = a->text(QAccessible::Description);
+            }
             shown.caption = result->windowTitle();
             for (QPushButton* b : QuestionPad::buttons(result->Panel3))
                 shown.pad << QuestionPad::stateOf(b);
@@ -273,6 +272,8 @@ private slots:
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.caption, QStringLiteral("错题训练"));
         QCOMPARE(shown.line, result);
+        QCOMPARE(shown.accessibleName, QStringLiteral("考试结果"));   // a screen reader finds the line
+        QCOMPARE(shown.accessibleDescription, result);
         QCOMPARE(shown.pad.size(), size);
         QCOMPARE(countOf(shown.pad, QuestionPad::State::Done), solved);
         QCOMPARE(countOf(shown.pad, QuestionPad::State::Current), opened);
@@ -485,6 +486,73 @@ private slots:
         QCOMPARE(listed, ths.mid(1, 2));
     }
 
+    // 是 with no question opened and left unsolved: no empty practice is
+    // opened; a box says why, and the way goes back to the catalogue.
+    void yesWithoutWrongQuestions_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("solved");   // the first ones; the others never opened
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("fixed, 4 of 40 solved, none opened else")
+            << kFixed1 << 40 << 4 << ExamResult::kNoWrongQuestions << "蓝色-正确(4)题,红色-错误(36)题,得分：10分.";
+        QTest::newRow("random, 1 solved") << kRandom << 0 << 1 << ExamResult::kNoWrongQuestions
+                                          << "蓝色-正确(1)题,红色-错误(39)题,得分：2.5分.";
+        QTest::newRow("fixed, every question solved")
+            << kFixed1 << 40 << 40 << ExamResult::kAllSolved << "蓝色-正确(40)题,红色-错误(0)题,得分：100分.";
+    }
+    void yesWithoutWrongQuestions()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, size);
+        QFETCH(int, solved);
+        QFETCH(QString, told);
+        QFETCH(QString, result);
+        growFixedPaper(size);
+        main()->moduleButton(5);   // from the catalogue
+        const auto modeBefore = main()->mode;
+        openRoom(line);
+        if (line == kFixed1)
+            QCOMPARE(paperThs().size(), size);
+        answerPaper(solved, 0);
+        bank().exec(QStringLiteral("update sbsti set bs='(已标识)' where xz='1'"));
+
+        Shown shown;
+        for (int i = 0; i < 3; ++i)
+            MessageBox::answerNext(int(HandInBox::HandInPaper));
+        answerResult(shown, true, QStringLiteral("noWrongQuestions result"));
+        QString boxText;
+        MessageBox::answerNext([&boxText](QDialog* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            if (!box)
+                return int(QDialog::Rejected);
+            boxText = box->text();
+            box->show();
+            if (QTest::qWaitForWindowExposed(box))
+                screenshot(QStringLiteral("noWrongQuestions ") + QString::fromLatin1(QTest::currentDataTag()));
+            return int(QMessageBox::Ok);
+        });
+        window()->hide();
+        HandIn::confirm(*window());
+
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.line, result);
+        QCOMPARE(countOf(shown.pad, QuestionPad::State::Current), 0);   // no red question
+        QCOMPARE(boxText, told);
+        QCOMPARE(MessageBox::shown().count(told), 1);
+        // Back at the catalogue as after 否: no practice, the fixed paper's marks cleared.
+        QVERIFY(!m_room->isVisible());
+        QCOMPARE(main()->mode, modeBefore);
+        QVERIFY(main()->mode != ModuleHost::PracticeMode::WrongQuestions);
+        QVERIFY(Forms::mnks->isVisible());
+        ChapterBrowser* browser = main()->chapterBrowser;
+        QVERIFY(!browser || !browser->isVisible() || browser->chapterList->findItems(QStringLiteral("错题练习"), Qt::MatchExactly).isEmpty());
+        if (line == kFixed1)
+            QCOMPARE(count(QStringLiteral("select count(*) from sbsti where bs<>''")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from ksjl")), 1);
+    }
+
     // Every ending leaves one row in the history, also on a bank made before it.
     void history()
     {
@@ -547,13 +615,114 @@ private slots:
         QCOMPARE(rows, (QStringList{QStringLiteral("2.5/时间到"), QStringLiteral("5/交卷")}));
         QCOMPARE(points, 2);
         QCOMPARE(summary, QStringLiteral("共考试 2 次　最高 5 分　最近 2.5 分　平均 3.8 分"));
-        // The opened-and-unsolved questions were first[2], then first[1] and first[2].
+        // Not solved, opened or not: first[2] on, then first[1] on. The
+        // chapter with the most of them is named first.
         const auto chapterOf = [this](const QString& th) {
             return bank().value(QStringLiteral("select list from sbsti where th=?"), {th});
         };
-        const QString chapter = chapterOf(first.at(2));
-        const int missed = chapterOf(first.at(1)) == chapter ? 3 : 2;
-        QVERIFY2(weak.contains(chapter + QStringLiteral("（%1题）").arg(missed)), qPrintable(weak));
+        QMap<QString, int> missed;
+        for (const QString& th : first.mid(2) + first.mid(1))
+            ++missed[chapterOf(th)];
+        const int most = *std::max_element(missed.cbegin(), missed.cend());
+        const QString chapter = missed.key(most);   // the first by name among the most
+        QVERIFY2(weak.startsWith(QStringLiteral("薄弱章节（没有做对的题最多，没打开的题也算）：") + chapter
+                                 + QStringLiteral("（%1题）").arg(most)),
+                 qPrintable(weak));
+    }
+
+    // The history view on an English system: dates in Chinese, the paper
+    // without the catalogue's numbering, the weakest chapters counting every
+    // question not solved (a question never opened too), and praise only
+    // when no paper left a question unsolved.
+    void historyView_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("paperShown");
+        QTest::addColumn<QString>("outcomes");   // of chapters A, B, C in order: R solved, W opened, N never opened
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("solved");
+        QTest::addColumn<QString>("weak");       // %1, %2: the names of chapters B and C
+        const QString tip = QStringLiteral("。建议用“手把手教学”再练一练。");
+        const QString weakest = QStringLiteral("薄弱章节（没有做对的题最多，没打开的题也算）：%1（3题）、%2（1题）") + tip;
+        QTest::newRow("score 10, the rest never opened") << kRandom << "随机考试" << "RRRR/NNN/N" << 8 << 4 << weakest;
+        QTest::newRow("opened and never opened") << kFixed1 << "模拟考试 1" << "RRRR/WWN/W" << 8 << 4 << weakest;
+        QTest::newRow("every question solved") << kFixed1 << "模拟考试 1" << "RRRR//" << 4 << 4
+                                               << "还没有做错的题目，继续保持！";
+        QTest::newRow("questions not known one by one") << kRandom << "随机考试" << "//" << 40 << 4
+                                                        << QStringLiteral("还有没做对的题目，建议用“手把手教学”再练一练。");
+    }
+    void historyView()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, paperShown);
+        QFETCH(QString, outcomes);
+        QFETCH(int, questions);
+        QFETCH(int, solved);
+        QFETCH(QString, weak);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+
+        // Three chapters of the bank with four questions or more.
+        const QStringList chapters = bank().column(
+            QStringLiteral("select list from sbsti where list<>'' group by list having count(*)>=4 order by list limit 3"));
+        QCOMPARE(chapters.size(), 3);
+        QList<QStringList> ths;
+        for (const QString& c : chapters)
+            ths << bank().column(QStringLiteral("select th from sbsti where list=? order by id"), {c});
+        const auto outcomesOf = [&ths](const QString& pattern) {
+            QList<ExamHistory::QuestionOutcome> out;
+            const QStringList parts = pattern.split(QLatin1Char('/'));
+            for (int c = 0; c < parts.size(); ++c)
+                for (int i = 0; i < parts.at(c).size(); ++i)
+                    out << ExamHistory::QuestionOutcome{ths.at(c).at(i).toInt(), ExamHistory::Outcome(parts.at(c).at(i).toLatin1())};
+            return out;
+        };
+
+        bank().exec(QStringLiteral("delete from ksjl"));
+        ExamHistory::Record earlier;   // a paper solved to the last question
+        earlier.finishedAt = QDateTime(QDate(2026, 11, 30), QTime(9, 30));
+        earlier.paper = kFixed1;
+        earlier.questions = earlier.solved = 4;
+        earlier.score = 10;
+        earlier.outcomes = outcomesOf(QStringLiteral("RRRR"));
+        ExamHistory::Record latest;
+        latest.finishedAt = QDateTime(QDate(2026, 12, 18), QTime(14, 5));
+        latest.paper = paper;
+        latest.questions = questions;
+        latest.solved = solved;
+        latest.score = solved * 2.5;
+        latest.minutesUsed = 20;
+        latest.outcomes = outcomesOf(outcomes);
+        Connection connection;
+        connection.useBank();
+        ExamHistory::append(connection, earlier);
+        ExamHistory::append(connection, latest);
+        connection.close();
+
+        main()->moduleButton(5);
+        QStringList dates, papers, axis;
+        QString weakShown;
+        MessageBox::answerNext([&](QDialog* d) {
+            auto* view = qobject_cast<ExamHistoryView*>(d);
+            if (!view)
+                return int(QDialog::Rejected);
+            for (int r = 0; r < view->table->rowCount(); ++r) {
+                dates << view->table->item(r, 0)->text();
+                papers << view->table->item(r, 1)->text();
+            }
+            axis = view->chart->axisLabels();
+            weakShown = view->weakChapters->text();
+            view->show();
+            if (QTest::qWaitForWindowExposed(view))
+                screenshot(QStringLiteral("history ") + QString::fromLatin1(QTest::currentDataTag()));
+            QTest::mouseClick(view->closeButton, Qt::LeftButton);
+            return view->result();
+        });
+        QTest::mouseClick(Forms::mnks->historyButton, Qt::LeftButton);
+        QCOMPARE(dates, (QStringList{QStringLiteral("2026年12月18日 14:05"), QStringLiteral("2026年11月30日 09:30")}));
+        QCOMPARE(papers, (QStringList{paperShown, QStringLiteral("模拟考试 1")}));
+        QCOMPARE(axis, (QStringList{QStringLiteral("11月30日"), QStringLiteral("12月18日")}));
+        QCOMPARE(weakShown, weak.contains(QLatin1String("%1")) ? weak.arg(chapters.at(1), chapters.at(2)) : weak);
     }
 
     // A bank error while scoring: told, the room still closes with its

@@ -373,6 +373,7 @@ private slots:
     void examineeInfoAndTips()
     {
         enterRoom();
+        room()->setExaminee(QStringLiteral("07"), QStringLiteral("110105194912310021"));
         ExamQuestionWindow* w = window();
         click(w->BitBtn7);
         ExamineeInfo* card = ExamineeInfo::instance();
@@ -383,6 +384,9 @@ private slots:
         QCOMPARE(card->size(), QSize(322, 239));
         QCOMPARE(card->Label1->text(), QStringLiteral("1234567892098765432"));
         QCOMPARE(card->Label2->pos(), QPoint(167, 128));
+        // This exam's numbers, as entered at admission.
+        QCOMPARE(card->seatLabel->text(), QStringLiteral("07"));
+        QCOMPARE(card->Label2->text(), QStringLiteral("110105194912310021"));
         QVERIFY(!card->isModal());
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == room());
         click(card->BitBtn1);   // 返回
@@ -415,6 +419,15 @@ private slots:
         m_room.reset();
         QVERIFY(ExamineeInfo::instance());
         QCOMPARE(ExamineeInfo::instance()->parentWidget(), static_cast<QWidget*>(Forms::main));
+
+        // The next exam's card shows the next exam's numbers.
+        enterRoom();
+        room()->setExaminee(QStringLiteral("31"), QStringLiteral("44030619800101123X"));
+        click(window()->BitBtn7);
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->seatLabel->text(), QStringLiteral("31"));
+        QCOMPARE(card->Label2->text(), QStringLiteral("44030619800101123X"));
+        click(card->BitBtn1);
     }
 
     void inputMethodMenu()
