@@ -218,6 +218,15 @@ void MainWindow::guidedPractice()
     showChapterBrowser(PracticeMode::Chapters);
 }
 
+void MainWindow::openGuidedPractice(const QString& chapter)
+{
+    if (refuseWhileQuestionOpen())
+        return;
+    showChapterBrowser(PracticeMode::Chapters);
+    if (chapterBrowser && !chapter.isEmpty())
+        chapterBrowser->showChapter(chapter);
+}
+
 void MainWindow::wrongQuestionPractice()
 {
     if (chapterBrowser && chapterBrowser->isVisible())

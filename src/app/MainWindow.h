@@ -53,7 +53,7 @@ public:
     void setPositionRewrite(std::function<void()> rewrite) override { m_positionRewrite = std::move(rewrite); }
     PracticeMode practiceMode() const override { return mode; }
     void setPracticeMode(PracticeMode m) override { mode = m; }
-    void openGuidedPractice() override { guidedPractice(); }
+    void openGuidedPractice(const QString& chapter) override;
     void openWrongQuestionPractice() override { wrongQuestionPractice(); }
     QPoint windowOrigin() const override { return pos(); }
 

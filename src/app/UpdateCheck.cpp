@@ -8,6 +8,8 @@
 #include "platform/NetworkState.h"
 
 #include <QDate>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +18,7 @@ namespace {
 const QString kSection = QStringLiteral("File1");
 const QString kManifest = QStringLiteral("tmp.ini");
 const QString kRecord = QStringLiteral("predate.ini");
+const QString kNoManifest = QStringLiteral("暂时无法获取升级信息，请稍后再试。");
 constexpr qint64 kManifestMaxBytes = 64 * 1024;   // a few lines of INI
 constexpr int kIdlePollMs = 1000;
 }  // namespace
@@ -36,6 +39,23 @@ QString UpdateCheck::manifestAddress(const QString& baseAddress, const QString& 
 }
 
 QString UpdateCheck::today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString UpdateCheck::manifestDate(const QByteArray& manifest)
+{
+    const QString date = IniFile::ofContents(manifest).readString(kSection, QStringLiteral("Date"));
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!form.match(date).hasMatch() || !QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid())
+        return {};
+    return date;
+}
+
+QString UpdateCheck::manifestDateOfFile(const QString& iniPath)
+{
+    QFile f(iniPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return manifestDate(f.read(kManifestMaxBytes));
+}
 
 QString UpdateCheck::releaseDate(const QString& iniPath)
 {
@@ -78,6 +98,9 @@ void UpdateCheck::manifestArrived(bool ok, const QByteArray& body)
     // Silent throughout: no message and no dialog for anything that fails.
     bool newer = false;
     try {
+        // An answer without a release date is no manifest: a failed fetch.
+        const QString latestDate = ok ? manifestDate(body) : QString();
+        ok = !latestDate.isEmpty();
         if (ok) {
             // Replaced only by a complete copy: a failure keeps the earlier one.
             QSaveFile saved(InstallDir::file(kManifest));
@@ -88,7 +111,7 @@ void UpdateCheck::manifestArrived(bool ok, const QByteArray& body)
             const QString record = InstallDir::file(kRecord);
             VersionTexts::latest = versionText(manifest);
             VersionTexts::installed = versionText(record);
-            newer = isNewer(releaseDate(manifest), releaseDate(record));
+            newer = isNewer(latestDate, releaseDate(record));
         }
     } catch (...) {
         newer = false;
@@ -119,9 +142,22 @@ void UpdateCheck::manualCheck()
         showNotice(QStringLiteral("请检查网络连接!"));
         return;
     }
-    // Nothing is fetched here: the manifest is the one the start-up check saved.
-    if (isNewer(releaseDate(InstallDir::file(kManifest)), releaseDate(InstallDir::file(kRecord))))
-        showVersionDialog();
-    else
+    // Nothing is fetched here: the manifest is the one a start-up check saved.
+    const QString manifest = InstallDir::file(kManifest);
+    const QString record = InstallDir::file(kRecord);
+    const QString latestDate = manifestDateOfFile(manifest);
+    if (latestDate.isEmpty()) {
+        // Never fetched, or no release date in it: nothing to offer.
+        showNotice(kNoManifest);
+        return;
+    }
+    if (!isNewer(latestDate, releaseDate(record))) {
         showNotice(QStringLiteral("已经是最新版本!"));
+        return;
+    }
+    // The texts of the manifest compared, also when this run's start-up
+    // check could not fetch it and it stems from an earlier run.
+    VersionTexts::latest = versionText(manifest);
+    VersionTexts::installed = versionText(record);
+    showVersionDialog();
 }

@@ -19,7 +19,9 @@ inline QString installed;   // banben2
 // window, and offers the version dialog when the manifest is newer, as soon as
 // the learner is idle. The manual check (the 在线升级 button) compares the
 // saved manifest with the installed-version record and says what it finds.
-// Both are silent about what they cannot read (defaults of the records).
+// Only a manifest with a release date (see manifestDate) offers an update: an
+// answer that is none (a network's sign-in page, say) counts as a failed
+// fetch, and without a saved one the manual check says it cannot tell.
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +43,12 @@ public:
     // --- the rules, also for tests ---
     static QString manifestAddress(const QString& baseAddress, const QString& fileVersion);
     static QString today();   // "yyyy-mm-dd", local date
+    // The release date of a manifest: "Date" of section "File1" when it is
+    // written yyyy-mm-dd and names a real day; empty when the text is no
+    // manifest (empty, cut off, a web page, no such date).
+    static QString manifestDate(const QByteArray& manifest);
+    // The same for a saved manifest; empty also when there is no such file.
+    static QString manifestDateOfFile(const QString& iniPath);
     // "Date" of section "File1", today when the file or key is missing.
     static QString releaseDate(const QString& iniPath);
     static QString versionText(const QString& iniPath);

@@ -57,8 +57,9 @@ void VersionDialog::build()
     Label3 = label("Label3", QString(), 134, 44, 126);
     Label2 = label("Label2", QStringLiteral("升级版本号"), 42, 68, 90);
     Label4 = label("Label4", QString(), 134, 68, 126);
-    Label3->setAccessibleName(QStringLiteral("当前版本号"));
-    Label4->setAccessibleName(QStringLiteral("升级版本号"));
+    // A screen reader reads each version text as the value labelled by its caption.
+    Label1->setBuddy(Label3);
+    Label2->setBuddy(Label4);
 
     AdvGlowButton1 = new QPushButton(QStringLiteral("确定"), this);
     AdvGlowButton1->setObjectName(QStringLiteral("AdvGlowButton1"));

@@ -43,6 +43,12 @@ void StudyPlan::build()
     chapterList->setObjectName(QStringLiteral("ListBox1"));
     chapterList->setGeometry(0, 60, 201, 585);
     ContentLook::styleList(chapterList);
+    // One line per chapter: a title too long for the column gives up letters
+    // in its middle, so that the chapter number and the "|已完成|" marker stay
+    // in sight; the whole title is the entry's tooltip.
+    chapterList->setWordWrap(false);
+    chapterList->setTextElideMode(Qt::ElideMiddle);
+    chapterList->setUniformItemSizes(true);
     chapterList->setAccessibleName(QStringLiteral("章节"));
     connect(chapterList, &QListWidget::currentRowChanged, this, [this] { selectEntry(); });
 
@@ -63,6 +69,8 @@ void StudyPlan::build()
     countAfter->setObjectName(QStringLiteral("Label3"));
     for (QLabel* l : {countBefore, countAfter})
         ContentLook::styleBarLabel(l);
+    // A screen reader reads the count as the value its caption labels.
+    countBefore->setBuddy(daysLeftLabel);
     // The count stands out; empty until a date is set, it reads as a blank to fill in.
     daysLeftLabel->setStyleSheet(QStringLiteral(
         "font-family:'Noto Sans CJK SC'; font-size:22px; font-weight:bold; color:#0b3f8c;"
@@ -322,6 +330,9 @@ void StudyPlan::setExamDate()
 
 void StudyPlan::enterPractice()
 {
+    // Practice starts at the chapter being read (the plan's title without
+    // the marker); a page of no chapter ("考前冲刺") starts at the first one.
+    const QListWidgetItem* item = chapterList->currentItem();
     if (ModuleHost* host = ModuleHost::instance())
-        host->openGuidedPractice();
+        host->openGuidedPractice(item ? reopenedTitle(item->text()).trimmed() : QString());
 }

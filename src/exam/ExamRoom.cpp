@@ -69,7 +69,13 @@ void ExamRoom::build()
     Panel3 = new QFrame(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(w / 2 - 194, h / 2 - 200, 373, 261);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A lowered bevel inside a raised one (light, dark at the top and left;
+    // dark, light at the bottom and right): a dark line on all four sides.
+    // A lowered bevel alone is light on the right and at the bottom, which
+    // the light overlay around it swallows.
+    Panel3->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Panel3->setLineWidth(1);
+    Panel3->setMidLineWidth(0);
     ExamLook::fill(Panel3, palette().color(QPalette::Window));
     Label1 = new QLabel(kLegend, Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));

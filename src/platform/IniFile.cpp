@@ -42,12 +42,25 @@ QString unquote(const QString& v)
 
 IniFile::IniFile(const QString& path) : m_path(path) {}
 
+IniFile IniFile::ofContents(const QByteArray& contents)
+{
+    IniFile ini{QString()};
+    ini.m_contents = contents;
+    return ini;
+}
+
 QStringList IniFile::lines() const
 {
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = platform::decodeProfileText(f.readAll());
+    QByteArray bytes;
+    if (m_contents) {
+        bytes = *m_contents;
+    } else {
+        QFile f(m_path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        bytes = f.readAll();
+    }
+    QString text = platform::decodeProfileText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text.split(QLatin1Char('\n'));
 }
@@ -87,6 +100,8 @@ int IniFile::readInt(const QString& section, const QString& key, int fallback) c
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    if (m_contents)
+        return false;
     QStringList all = lines();
     while (!all.isEmpty() && all.last().trimmed().isEmpty())
         all.removeLast();

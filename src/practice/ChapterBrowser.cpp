@@ -270,6 +270,17 @@ void ChapterBrowser::selectChapter()
                             + chapter + QStringLiteral("01代表第") + chapter + QStringLiteral("章第一题"));
 }
 
+bool ChapterBrowser::showChapter(const QString& title)
+{
+    for (int row = 0; row < chapterList->count(); ++row) {
+        if (chapterList->item(row)->text().trimmed() == title.trimmed()) {
+            chapterList->setCurrentRow(row);   // lists its questions when it changes
+            return true;
+        }
+    }
+    return false;
+}
+
 void ChapterBrowser::restartChapter()
 {
     // One click would otherwise erase a whole chapter's results.

@@ -27,6 +27,9 @@ public:
 
     void showChapters();     // on show: run mode, chapter list, first chapter, news view
     void selectChapter();    // question list and hint of the selected chapter
+    // Selects the chapter of that title (without blanks around it) and lists
+    // its questions; false, and the selection as it was, when there is none.
+    bool showChapter(const QString& title);
     void restartChapter();   // 重新学习
     void beginPractice();    // 开始练习
 

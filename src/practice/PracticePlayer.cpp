@@ -41,6 +41,21 @@ private:
 };
 
 
+// Where the pad's buttons stand in Panel3: six 28 wide to a row, spread
+// evenly over the panel's 199 pixels so that the sixth column is whole
+// (5 + 32 × 5 + 28 = 193), in either practice; rows of 30 from y = 31, under
+// the title picture.
+QuestionPad::Layout padLayout()
+{
+    QuestionPad::Layout layout;
+    layout.left = 5;
+    layout.leftStep = 32;
+    layout.top = 31;
+    layout.topStep = 30;
+    layout.perRow = 6;
+    return layout;
+}
+
 QLabel* picture(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* l = new QLabel(parent);
@@ -118,7 +133,7 @@ void PracticePlayer::buildControls()
     QLabel* padTitle = picture(Panel3, "Image5", QRect(-2, -3, 193, 27));
     Image6 = new ImageArea(Panel3);
     Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setGeometry(175, 0, 25, 23);
+    Image6->setGeometry(Panel3->width() - 25, 0, 25, 23);   // whole, at the panel's right edge
     Image6->setCursor(Qt::PointingHandCursor);
     Image6->setToolTip(QStringLiteral("关闭"));
     Image6->setAccessibleName(Image6->toolTip());
@@ -371,9 +386,7 @@ void PracticePlayer::showQuestionPad()
         // Read first: a failed read leaves the pad to be built at the next try.
         const int count = int(readPaper().size());
         padPending = false;
-        QuestionPad::Layout layout;
-        layout.leftStep = wrongQuestionMode() ? 35 : 34;
-        QuestionPad::build(Panel3, count, layout, [this](int p) { chooseFromPad(p); }, RzBitBtn1);
+        QuestionPad::build(Panel3, count, padLayout(), [this](int p) { chooseFromPad(p); }, RzBitBtn1);
         Image6->raise();
     }
     recolourPad();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QString>
 #include <functional>
 
 class ModuleForm;
@@ -26,7 +27,9 @@ public:
     virtual void setPositionRewrite(std::function<void()> rewrite) = 0;
     virtual PracticeMode practiceMode() const = 0;
     virtual void setPracticeMode(PracticeMode mode) = 0;
-    virtual void openGuidedPractice() = 0;              // as 手把手教学 does
+    // As 手把手教学 does; then the chapter of that title is selected when
+    // the browser lists one (an empty title: the first chapter, as always).
+    virtual void openGuidedPractice(const QString& chapter) = 0;
     // After a mock exam: a browser that is shown is closed, and a fresh one
     // lists the exam's wrong questions (xs = 4).
     virtual void openWrongQuestionPractice() = 0;

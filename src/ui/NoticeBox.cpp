@@ -6,6 +6,7 @@
 #include "ui/Pictures.h"
 #include "ui/WindowDrag.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -52,10 +53,34 @@ void NoticeBox::build()
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void NoticeBox::fitText(const QString& text)
+{
+    // One line in the design's 19 pixels where it fits (the short notices);
+    // a longer text is wrapped onto two lines in the room above "确定",
+    // in the largest size at which the whole of it shows.
+    static const QRect oneLine(48, 64, 214, 33);
+    static const QRect twoLines(48, 52, 214, 46);
+    QFont font = Label1->font();
+    font.setPixelSize(19);
+    if (QFontMetrics(font).horizontalAdvance(text) <= oneLine.width()) {
+        Label1->setWordWrap(false);
+        Label1->setGeometry(oneLine);
+    } else {
+        const QRect room(0, 0, twoLines.width(), twoLines.height());
+        while (font.pixelSize() > 12
+               && !room.contains(QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text)))
+            font.setPixelSize(font.pixelSize() - 1);
+        Label1->setWordWrap(true);
+        Label1->setGeometry(twoLines);
+    }
+    Label1->setFont(font);
+    Label1->setText(text);
+}
+
 void NoticeBox::showNotice(const QString& text)
 {
     ensureBuilt();
-    Label1->setText(text);
+    fitText(text);
     setProperty("modalText", text);
     MessageBox::exec(this);
 }

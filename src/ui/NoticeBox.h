@@ -5,8 +5,8 @@
 class QLabel;
 class QPushButton;
 
-// The notice box (design form Ttits): one line of text and "确定", used wherever the learner is
-// refused something or told where a paper ends.
+// The notice box (design form Ttits): one line of text (two for a long one) and "确定", used
+// wherever the learner is refused something or told where a paper ends.
 class NoticeBox : public LazyDialog, public LongLived<NoticeBox> {
     Q_OBJECT
 public:
@@ -22,4 +22,5 @@ public:
 
 private:
     void build() override;
+    void fitText(const QString& text);   // the whole text in the label, however long
 };

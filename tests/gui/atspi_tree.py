@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Prints what the accessibility tree (AT-SPI) shows of one running program:
-one line per object, "role<TAB>name<TAB>showing<TAB>actions". The items
+one line per object, "role<TAB>name<TAB>showing<TAB>actions<TAB>labelled by"
+(the names of the objects that label it, such as the caption beside a value,
+joined by "|"). The items
 inside lists and tables and the content of web pages are left out. With
 --press NAME, first presses the showing button of that name through its
 action, as desktop automation does.
@@ -30,6 +32,24 @@ def application(pid):
     return None
 
 
+def flat(text):
+    return text.replace(chr(9), ' ').replace(chr(10), ' ')
+
+
+def labelled_by(acc):
+    names = []
+    try:
+        for relation in acc.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                for i in range(relation.getNTargets()):
+                    target = relation.getTarget(i)
+                    if target is not None:
+                        names.append(flat(target.name or ""))
+    except Exception:
+        pass
+    return names
+
+
 def walk(acc, out):
     try:
         role = acc.getRoleName()
@@ -43,7 +63,7 @@ def walk(acc, out):
     except Exception:
         return
     out.append((acc, role, name, showing, action))
-    print(f"{role}\t{name.replace(chr(9), ' ').replace(chr(10), ' ')}\t{int(showing)}\t{actions}")
+    print(f"{role}\t{flat(name)}\t{int(showing)}\t{actions}\t{'|'.join(labelled_by(acc))}")
     if acc.getRole() in SKIP_INSIDE:
         return
     for i in range(acc.childCount):

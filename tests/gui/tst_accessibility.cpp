@@ -8,6 +8,9 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/Splash.h"
+#include "platform/IniFile.h"
+#include "platform/InstallDir.h"
+#include "platform/NetworkState.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "content/ExamDateDialog.h"
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QAccessible>
 #include <QDialog>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 
@@ -30,6 +34,7 @@ struct Node {
     QString role;
     QString name;
     bool showing = false;
+    QStringList labelledBy;   // names of the captions that label it
 };
 
 // Roles of the controls a learner works with: each needs a name.
@@ -42,6 +47,13 @@ const QStringList kControlRoles{
     QStringLiteral("page tab"), QStringLiteral("link")};
 
 const QString kScript = QStringLiteral(ORVANTA_SOURCE_DIR "/tests/gui/atspi_tree.py");
+
+// A computer with a network connection (在线升级 asks first).
+class OnlineNetwork : public platform::NetworkService {
+public:
+    void checkConnection(const QString&, int, std::function<void(bool)> done) override { done(true); }
+    bool connected() override { return true; }
+};
 
 // The tree as AT-SPI gives it, read by Debian's own Python while this
 // process keeps answering the bus.
@@ -63,7 +75,8 @@ QList<Node> readTree(const QStringList& extra = {}, QString* failure = nullptr)
     for (const QString& line : QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() >= 3)
-            nodes.append({f[0], f[1], f[2] == QLatin1String("1")});
+            nodes.append({f[0], f[1], f[2] == QLatin1String("1"),
+                          f.size() >= 5 ? f[4].split(QLatin1Char('|'), Qt::SkipEmptyParts) : QStringList()});
     }
     return nodes;
 }
@@ -76,8 +89,9 @@ class TestAccessibility : public QObject {
     MainWindow* main() { return Forms::main; }
     PracticePlayer* player() { return Forms::main->findChild<PracticePlayer*>(); }
 
-    // The showing form's tree has every expected entry ("role:name" or a
-    // name alone), and no showing control without a name.
+    // The showing form's tree has every expected entry ("role:name", a name
+    // alone, or "role:name<caption" for a value labelled by its caption), and
+    // no showing control without a name.
     void checkTree(const QStringList& expected)
     {
         QString failure;
@@ -90,13 +104,15 @@ class TestAccessibility : public QObject {
             if (!n.showing)
                 continue;
             seen << n.name << n.role + QLatin1Char(':') + n.name;
+            for (const QString& caption : n.labelledBy)
+                seen << n.role + QLatin1Char(':') + n.name + QLatin1Char('<') + caption;
             if (kControlRoles.contains(n.role) && n.name.trimmed().isEmpty())
                 unnamed << n.role;
         }
         for (const QString& e : expected) {
             if (!seen.contains(e))   // the whole tree, for the reader of the failure
                 for (const Node& n : nodes)
-                    qDebug().noquote() << n.role << n.name << n.showing;
+                    qDebug().noquote() << n.role << n.name << n.showing << n.labelledBy;
             QVERIFY2(seen.contains(e), qPrintable(QStringLiteral("missing %1").arg(e)));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("controls without a name: ") + unnamed.join(QLatin1Char(','))));
@@ -175,8 +191,10 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("expected");
+        // The day count is read as the value of its caption.
         QTest::newRow("study plan") << 1 << QStringList{"学习计划", "list:章节", "push button:设置考试时间", "push button:重修",
-                                                        "push button:完成", "push button:进入手把手"};
+                                                        "push button:完成", "push button:进入手把手", "label:距考试还有",
+                                                        "label:37<距考试还有", "label:天"};
         QTest::newRow("classroom") << 2 << QStringList{"网络课堂"};
         QTest::newRow("exam guide") << 7 << QStringList{"考试指南", "list:指南目录"};
     }
@@ -184,12 +202,47 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QStringList, expected);
+        if (button == 1)
+            m_install->exec(QStringLiteral("insert into rq (rq) values ('37')"));
         QTest::mouseClick(main()->button(button), Qt::LeftButton);
         QCOMPARE(main()->selectedButton, button);
         checkTree(expected);
         if (button == 1)
             checkModal([] { QTest::mouseClick(Forms::xxjh->setDateButton, Qt::LeftButton); },
                        {"考试日期", "push button:确定", "push button:取消"});
+    }
+
+    // The version dialog of 在线升级: each version text is read as the value
+    // of its caption, and each caption once.
+    void versionDialog()
+    {
+        IniFile record(InstallDir::file(QStringLiteral("predate.ini")));
+        QVERIFY(record.writeString(QStringLiteral("File1"), QStringLiteral("Date"), QStringLiteral("2020-01-01")));
+        QVERIFY(record.writeString(QStringLiteral("File1"), QStringLiteral("banben"), QStringLiteral("1.0.0.1")));
+        QFile manifest(InstallDir::file(QStringLiteral("tmp.ini")));
+        QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        manifest.write("[File1]\r\nDate=2099-01-01\r\nbanben=2.0.0.1 新版\r\n");
+        manifest.close();
+        OnlineNetwork online;
+        platform::setNetwork(&online);
+        QStringList names;
+        MessageBox::answerNext([&](QDialog* d) {
+            d->show();
+            if (QTest::qWaitForWindowExposed(d)) {
+                checkTree({"label:当前版本号", "label:1.0.0.1<当前版本号", "label:升级版本号", "label:2.0.0.1 新版<升级版本号",
+                           "push button:确定", "push button:取消"});
+                for (const Node& n : readTree())
+                    if (n.showing)
+                        names << n.name;
+            }
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(main()->button(8), Qt::LeftButton);
+        platform::setNetwork(nullptr);
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("VersionDialog")});
+        QCOMPARE(names.count(QStringLiteral("当前版本号")), 1);
+        QCOMPARE(names.count(QStringLiteral("升级版本号")), 1);
     }
 
     void practicePlayerAndPad()

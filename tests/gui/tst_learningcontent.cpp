@@ -14,6 +14,7 @@
 
 #include <QCalendarWidget>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QLabel>
 #include <QPointer>
@@ -241,6 +242,75 @@ private slots:
         delete form;
         StudyPlan* again = showPlan();
         QCOMPARE(again->chapterList->item(row)->text(), reopened);
+    }
+
+    // A finished chapter's title stays on one line like the others: a title
+    // too long for the column is shortened in its middle, keeping its start
+    // and the marker, and the whole title is its tooltip.
+    void finishedTitleOnOneLine()
+    {
+        const QString longTitle = QStringLiteral("第12章 网络安全与网上生活");
+        m_install->exec(QStringLiteral("insert into xxjh (id, list, wy) values (9, ?, '')"), {longTitle});
+        StudyPlan* form = showPlan();
+        QListWidget* list = form->chapterList;
+        list->setCurrentRow(5);
+        QCOMPARE(list->currentItem()->text(), longTitle);
+        QTest::mouseClick(form->finishButton, Qt::LeftButton);
+        QListWidgetItem* item = list->currentItem();
+        QCOMPARE(item->text(), longTitle + StudyPlan::kDone);
+        QCOMPARE(item->toolTip(), longTitle + StudyPlan::kDone);
+        // Every entry is one line high, a long one shortened rather than wrapped.
+        const int lineHeight = list->visualItemRect(list->item(0)).height();
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(list->visualItemRect(list->item(row)).height(), lineHeight);
+        QVERIFY(!list->wordWrap());
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    }
+
+    // "进入手把手" opens guided practice at the chapter being read, finished
+    // or not; a page of no practice chapter opens it at the first chapter.
+    void practiceAtTheChapterRead_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<QString>("chapter");
+        QTest::newRow("chapter") << 4 << false << QStringLiteral("第五章 电子邮件");
+        QTest::newRow("finished chapter") << 4 << true << QStringLiteral("第五章 电子邮件");
+        QTest::newRow("title stored with blanks") << 2 << false << QStringLiteral("网页保存");
+        QTest::newRow("no such chapter") << 3 << false << QStringLiteral("第一章 浏览器基础");
+    }
+    void practiceAtTheChapterRead()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, finish);
+        QFETCH(QString, chapter);
+        m_install->exec(QStringLiteral("insert into sbslist (id, list) values (1, '第一章 浏览器基础'), (2, '网页保存'),"
+                                       " (3, '第五章 电子邮件')"));
+        m_install->exec(QStringLiteral("insert into sbsti (id, th, list, ti) values (1, '101', '第一章 浏览器基础', '甲'),"
+                                       " (2, '201', '网页保存', '乙'), (3, '301', '第五章 电子邮件', '丙'),"
+                                       " (4, '302', '第五章 电子邮件', '丁')"));
+        delete Forms::szsj;
+        Forms::szsj = nullptr;
+        Forms::createAll();
+        MainWindow* main = Forms::main;
+        QSignalSpy shown(main, &MainWindow::firstShown);
+        main->show();
+        QTRY_COMPARE(shown.count(), 1);
+        main->moduleButton(1);
+        Forms::xxjh->chapterList->setCurrentRow(row);
+        if (finish)
+            QTest::mouseClick(Forms::xxjh->finishButton, Qt::LeftButton);
+        QTest::mouseClick(Forms::xxjh->practiceButton, Qt::LeftButton);
+        QCOMPARE(main->selectedButton, 3);
+        ChapterBrowser* browser = main->chapterBrowser;
+        QVERIFY(browser && browser->isVisible());
+        QCOMPARE(browser->chapterTitle(), chapter);
+        QCOMPARE(browser->chapterName, chapter);
+        QStringList listed;
+        for (int i = 0; i < browser->questionList->topLevelItemCount(); ++i)
+            listed << browser->questionList->topLevelItem(i)->text(0);
+        QCOMPARE(listed, m_install->column(QStringLiteral("select th from sbsti where list=? order by id"), {chapter}));
+        Forms::destroyAll();
     }
 
     void reopenedTitleCutsHundredCharacters()

@@ -1,6 +1,7 @@
-// The online update check of the main window: the start-up check against a
-// local server (dates, a failed or silent server, encodings, waiting for an
-// idle learner), the 在线升级 button and the version dialog.
+// The online update check of the main window: what counts as a manifest, the
+// start-up check against a local server (dates, a failed or silent server, an
+// answer that is no manifest, encodings, waiting for an idle learner), the
+// 在线升级 button and the version dialog.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/UpdateCheck.h"
@@ -139,9 +140,7 @@ private slots:
         QTest::newRow("earlier") << "2027-02-28" << "2027-03-01" << false;
         QTest::newRow("no record, manifest tomorrow") << day(1) << "none" << true;
         QTest::newRow("no record, manifest today") << day(0) << "none" << false;
-        QTest::newRow("no Date, record yesterday") << "-" << day(-1) << true;
-        QTest::newRow("no Date, record today") << "-" << day(0) << false;
-        QTest::newRow("month in one digit counts later") << "2027-5-01" << "2027-12-01" << true;
+        QTest::newRow("no record, manifest yesterday") << day(-1) << "none" << false;
     }
     // The start-up check: one GET of the manifest of this build's version
     // ("unknown": the test program carries no stamp), kept as tmp.ini.
@@ -174,6 +173,129 @@ private slots:
         QTest::mouseClick(m->button(8), Qt::LeftButton);
         QCOMPARE(MessageBox::shown(), QStringList{newer ? QStringLiteral("VersionDialog") : QStringLiteral("已经是最新版本!")});
         QCOMPARE(m_server->requests, QStringList{kManifestPath});   // the start-up check's only
+    }
+
+    // What a manifest is: section "File1" with a "Date" written yyyy-mm-dd
+    // that names a real day, in any of the encodings the profile functions read.
+    void manifestRule_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // "none": no file at all
+        QTest::addColumn<QString>("date");         // empty: no manifest
+        QTest::newRow("no file") << QByteArray("none") << "";
+        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("no [File1]") << QByteArray("[File2]\r\nDate=2026-01-05\r\nbanben=V2\r\n") << "";
+        QTest::newRow("Date before any section") << QByteArray("Date=2026-01-05\r\n[File1]\r\nbanben=V2\r\n") << "";
+        QTest::newRow("no Date") << ini("-") << "";
+        QTest::newRow("empty Date") << ini("") << "";
+        QTest::newRow("one-digit month and day") << ini("2026-1-5") << "";
+        QTest::newRow("month 13") << ini("2026-13-01") << "";
+        QTest::newRow("30 February") << ini("2026-02-30") << "";
+        QTest::newRow("date and time") << ini("2026-01-05 10:00") << "";
+        QTest::newRow("slashes") << ini("2026/01/05") << "";
+        QTest::newRow("html page") << QByteArray("<!DOCTYPE html>\n<html><head><title>登录</title></head>"
+                                                 "<body><form action=\"/login\">Date=2026-01-05</form></body></html>\n")
+                                   << "";
+        QTest::newRow("valid") << ini("2026-01-05") << "2026-01-05";
+        QTest::newRow("valid, key in other case, blanks") << QByteArray("[file1]\ndate = 2026-01-05 \n") << "2026-01-05";
+        QTest::newRow("valid, utf-8 with mark") << "\xEF\xBB\xBF" + ini("2026-01-05", "V2 中文版") << "2026-01-05";
+        QTest::newRow("valid, gbk") << ini("2026-01-05", "V2 \xD6\xD0\xCE\xC4\xB0\xE6") << "2026-01-05";
+        const QString utf16 = QStringLiteral("[File1]\r\nDate=2026-01-05\r\n");
+        QTest::newRow("valid, utf-16 with mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), 2 * utf16.size())
+            << "2026-01-05";
+    }
+    void manifestRule()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, date);
+        const QString path = file("tmp.ini");
+        if (content != "none")
+            write(path, content);
+        QCOMPARE(UpdateCheck::manifestDateOfFile(path), date);
+        if (content != "none")
+            QCOMPARE(UpdateCheck::manifestDate(content), date);
+    }
+
+    // An answer without a release date (a sign-in page of the network
+    // answering 200, a manifest cut short) is a failed fetch: no dialog, no
+    // message, the earlier tmp.ini kept.
+    void answerThatIsNoManifest_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("sign-in page") << QByteArray("<html><head><meta http-equiv=\"refresh\" content=\"0;url=/login\">"
+                                                    "</head><body>请先登录</body></html>");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no Date") << ini("-", "V2");
+        QTest::newRow("month in one digit") << ini("2099-5-01", "V2");
+    }
+    void answerThatIsNoManifest()
+    {
+        QFETCH(QByteArray, answer);
+        const QByteArray earlier = ini(day(-3), "earlier");
+        write(file("tmp.ini"), earlier);
+        start(ini("2027-01-01", "V1"), answer);
+        QVERIFY(!endedWithDialog());
+        QCOMPARE(m_server->requests, QStringList{kManifestPath});
+        QCOMPARE(read(file("tmp.ini")), earlier);
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(VersionTexts::latest.isEmpty());
+        QVERIFY(m_shell.started.isEmpty());
+    }
+
+    // 在线升级 without a saved manifest offers nothing and says it cannot tell.
+    void manualWithoutManifest_data()
+    {
+        QTest::addColumn<QByteArray>("saved");   // "none": never fetched
+        QTest::newRow("never fetched") << QByteArray("none");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("sign-in page") << QByteArray("<html><body>请先登录</body></html>");
+        QTest::newRow("no Date") << ini("-", "V2");
+        QTest::newRow("month 13") << ini("2099-13-01", "V2");
+    }
+    void manualWithoutManifest()
+    {
+        QFETCH(QByteArray, saved);
+        start(ini(day(-30), "V1"), "none");   // the start-up check finds nothing
+        QVERIFY(!endedWithDialog());
+        QFile::remove(file("tmp.ini"));
+        if (saved != "none")
+            write(file("tmp.ini"), saved);
+        MessageBox::clearShown();
+        // The notice box shows the whole of its longer text.
+        QSize needed, room;
+        MessageBox::answerNext([&](QDialog* d) {
+            auto* text = d->findChild<QLabel*>(QStringLiteral("Label1"));
+            room = text->contentsRect().size();
+            needed = QSize(text->wordWrap() ? room.width() : text->sizeHint().width(),
+                           text->wordWrap() ? text->heightForWidth(text->width()) : text->sizeHint().height());
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(m->button(8), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("暂时无法获取升级信息，请稍后再试。")});
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height())
+                                .arg(room.width()).arg(room.height())));
+        QVERIFY(m_shell.started.isEmpty());
+        QCOMPARE(m->selectedButton, 3);
+    }
+
+    // A manifest saved by an earlier run while this run's fetch failed: the
+    // dialog shows the version texts of the files the check compared.
+    void manualShowsSavedVersionTexts()
+    {
+        start(ini("2027-01-01", "V1 旧版"), "none");
+        QVERIFY(!endedWithDialog());
+        write(file("tmp.ini"), ini("2099-01-01", "V2 新版"));
+        QString shownLatest, shownInstalled;
+        MessageBox::answerNext([&](QDialog* d) {
+            shownInstalled = d->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+            shownLatest = d->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(m->button(8), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown(), QStringList{QStringLiteral("VersionDialog")});
+        QCOMPARE(shownLatest, QStringLiteral("V2 新版"));
+        QCOMPARE(shownInstalled, QStringLiteral("V1 旧版"));
     }
 
     // A failed fetch leaves no message and the earlier tmp.ini as it was.

@@ -202,6 +202,8 @@ private slots:
         using S = QuestionPad::State;
         QCOMPARE(padStates(), (QList<S>{S::Opened, S::Unopened, S::Unopened}));
         QTRY_VERIFY2(screenMismatch(room()->Panel3) < 0.02, "the question pad is covered on the screen");
+        // Its frame shows on every side against the overlay around it.
+        QCOMPARE(openFrameSides(room()->Panel3), QStringList());
         click(room()->BitBtn1);   // 关闭选题
         QVERIFY(window()->isVisible());
 

@@ -8,6 +8,7 @@
 #include "host/QuestionHost.h"
 #include "bank/Settings.h"
 #include "common/FakeServices.h"
+#include "common/ScreenPixels.h"
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "ui/HtmlView.h"
@@ -393,17 +394,16 @@ private slots:
         QVERIFY(p->BitBtn3->isEnabled());
     }
 
+    // Six to a row, every button and the close box whole on the screen.
     void padGeometry_data()
     {
         QTest::addColumn<int>("xs");
-        QTest::addColumn<int>("step");
-        QTest::newRow("chapter practice") << 2 << 34;
-        QTest::newRow("wrong-question practice") << 4 << 35;
+        QTest::newRow("chapter practice") << 2;
+        QTest::newRow("wrong-question practice") << 4;
     }
     void padGeometry()
     {
         QFETCH(int, xs);
-        QFETCH(int, step);
         if (xs == 4) {
             bank().exec("update sbsti set xz='1', fw='1' where list=?", {kChapter1});
             main()->mode = ModuleHost::PracticeMode::WrongQuestions;
@@ -423,8 +423,13 @@ private slots:
         for (int i = 0; i < pad.size(); ++i) {
             QCOMPARE(pad.at(i)->objectName(), QStringLiteral("a%1").arg(i + 1));
             QCOMPARE(pad.at(i)->text(), QString::number(i + 1));
-            QCOMPARE(pad.at(i)->geometry(), QRect(4 + step * (i % 6), 31 + 30 * (i / 6), 28, 23));
+            QCOMPARE(pad.at(i)->geometry(), QRect(5 + 32 * (i % 6), 31 + 30 * (i / 6), 28, 23));
         }
+        // The sixth column and the close box are whole on the screen, not cut
+        // at the panel's edge.
+        for (QWidget* w : QList<QWidget*>{pad.at(5), pad.at(6), p->Image6})
+            QTRY_VERIFY2(screenMismatch(p->Panel3, w->geometry()) < 0.02,
+                         qPrintable(w->objectName() + QStringLiteral(" is not whole on the screen")));
         // Built once: closing and showing again keeps the same buttons.
         click(p->Image6);
         QVERIFY(!p->Panel3->isVisible());
