@@ -1,5 +1,6 @@
 // The task kinds worked in the simulated browser. Each check reads the
-// browser's state against the keys of task.ini.
+// browser's state against the keys of task.ini; a task whose text names a way
+// (Way=...) is done only when the result came about that way.
 #include "FreeText.h"
 #include "TaskKind.h"
 #include "browser/BrowserTask.h"
@@ -15,7 +16,7 @@ bool sameAddress(const QString& a, const QString& b) { return normalizeAddress(a
 
 bool homePage(const BrowserState& s, const TaskDefinition& t)
 {
-    return sameAddress(s.settings.homePage, t.value(QStringLiteral("HomePage")));
+    return sameAddress(s.settings.homePage, t.value(QStringLiteral("HomePage"))) && t.wayMatches(s.settings.homePageWay);
 }
 
 bool historyDays(const BrowserState& s, const TaskDefinition& t)
@@ -39,9 +40,18 @@ bool favorite(const BrowserState& s, const TaskDefinition& t)
     if (!items)
         return false;
     for (const Favorite& f : *items)
-        if (FreeText::same(f.name, t.value(QStringLiteral("Name"))) && sameAddress(f.address, t.value(QStringLiteral("Address"))))
+        if (FreeText::same(f.name, t.value(QStringLiteral("Name"))) && sameAddress(f.address, t.value(QStringLiteral("Address")))
+            && t.wayMatches(f.way))
             return true;
     return false;
+}
+
+const FavoriteFolder* findFolder(const BrowserState& s, const QString& name)
+{
+    for (const FavoriteFolder& f : s.folders)
+        if (FreeText::same(f.name, name))
+            return &f;
+    return nullptr;
 }
 
 bool hasFavoriteNamed(const BrowserState& s, const QString& folder, const QString& name)
@@ -73,14 +83,14 @@ bool savedAs(const BrowserState& s, const TaskDefinition& t)
     const QString address = keyword.isEmpty() ? t.value(QStringLiteral("Address")) : SimulatedSites::searchAddress(keyword);
     for (const SavedFile& f : s.savedFiles) {
         if (sameFileName(f.name, wanted) && sameAddress(f.address, address) && (folder.isEmpty() || FreeText::same(f.folder, folder))
-            && (type.isEmpty() || f.type == type))
+            && (type.isEmpty() || f.type == type) && t.wayMatches(f.way))
             return true;
     }
     // A file behind a link may as well have come through the download dialog.
     if (type.isEmpty())
         for (const Download& d : s.downloads)
             if (d.status == QStringLiteral("已完成") && sameFileName(d.name, wanted) && sameAddress(d.source, address)
-                && (folder.isEmpty() || FreeText::same(d.folder, folder)))
+                && (folder.isEmpty() || FreeText::same(d.folder, folder)) && t.wayMatches(d.way))
                 return true;
     return false;
 }
@@ -102,7 +112,7 @@ bool searched(const BrowserState& s, const TaskDefinition& t)
     const QString type = t.value(QStringLiteral("Type"), QStringLiteral("网页")).trimmed();
     const int page = t.intValue(QStringLiteral("Page"), 1);
     for (const SearchDone& done : s.searchLog)
-        if (sameQuery(done.query) == k && done.type == type && done.page == page)
+        if (sameQuery(done.query) == k && done.type == type && done.page == page && t.wayMatches(done.way))
             return true;
     return false;
 }
@@ -127,7 +137,7 @@ bool setting(const BrowserState& s, const TaskDefinition& t)
         any = true;
         if (!s.settings.options.contains(key) && !s.view.contains(key))
             return false;
-        if (!sameValue(s.value(key), t.value(QStringLiteral("Value") + suffix).trimmed()))
+        if (!sameValue(s.value(key), t.value(QStringLiteral("Value") + suffix).trimmed()) || !t.wayMatches(s.settingWays.value(key)))
             return false;
     }
     return any;
@@ -169,7 +179,8 @@ bool printed(const BrowserState& s, const TaskDefinition& t)
     const int copies = t.intValue(QStringLiteral("Copies"), 1);
     for (const PrintJob& j : s.printJobs)
         if ((address.isEmpty() || sameAddress(j.address, address)) && (printer.isEmpty() || j.printer == printer)
-            && (range.isEmpty() || j.range == range) && (pages.isEmpty() || j.pages == pages) && j.copies == copies)
+            && (range.isEmpty() || j.range == range) && (pages.isEmpty() || j.pages == pages) && j.copies == copies
+            && t.wayMatches(j.way))
             return true;
     return false;
 }
@@ -182,7 +193,7 @@ bool downloaded(const BrowserState& s, const TaskDefinition& t)
     const QString status = t.value(QStringLiteral("Status"), QStringLiteral("已完成")).trimmed();
     for (const Download& d : s.downloads)
         if (SimulatedSites::fileName(d.source).compare(file, Qt::CaseInsensitive) == 0 && d.status == status
-            && (folder.isEmpty() || d.folder == folder) && (name.isEmpty() || FreeText::same(d.name, name)))
+            && (folder.isEmpty() || d.folder == folder) && (name.isEmpty() || FreeText::same(d.name, name)) && t.wayMatches(d.way))
             return true;
     return false;
 }
@@ -202,16 +213,22 @@ bool ftpEntry(const BrowserState& s, const TaskDefinition& t)
     if (!s.ftpFolders.contains(parent))
         return false;
     const bool there = s.ftpFolders.value(parent).contains(entry);
+    if (there && !t.wayMatches(s.ftpWays.value(parent + entry)))
+        return false;
     return t.intValue(QStringLiteral("Exists"), 1) != 0 ? there : !there;
 }
 
 QString samePath(const QString& p) { return QString(p).trimmed().replace(QLatin1Char('/'), QLatin1Char('\\')).toLower(); }
 
 // The site is open: its page, or for a site's front page any page of that site.
+// A way names how the page was opened, or for an FTP site how the learner logged in.
 bool visiting(const BrowserState& s, const TaskDefinition& t)
 {
     const QString wanted = normalizeAddress(t.value(QStringLiteral("Address")));
     if (wanted.isEmpty())
+        return false;
+    const bool byLogin = t.way().startsWith(QLatin1String("ftp-login"));
+    if (!t.wayMatches(byLogin ? s.ftpLoginWays.value(QUrl(wanted).host()) : s.pageWay))
         return false;
     if (normalizeAddress(s.currentAddress) == wanted)
         return true;
@@ -220,18 +237,34 @@ bool visiting(const BrowserState& s, const TaskDefinition& t)
     return want.path() == QLatin1String("/") && !want.hasQuery() && now.host() == want.host() && !now.host().isEmpty();
 }
 
-void add(const char* name, Check check)
+void add(const char* name, Check check, const QStringList& ways = {})
 {
     TaskKind k;
     k.name = QLatin1String(name);
     k.create = [check](const TaskDefinition& task, QWidget* parent) { return new BrowserTask(task, check, parent); };
+    k.ways = ways;
     TaskKinds::add(k);
+}
+
+// How a page comes to be shown (BrowserState::pageWay).
+const QStringList& navigationWays()
+{
+    static const QStringList ways = {
+        QStringLiteral("address"), QStringLiteral("address:enter"), QStringLiteral("address:go"), QStringLiteral("address:list"),
+        QStringLiteral("menu:File/Open"), QStringLiteral("key:Ctrl+O"), QStringLiteral("link"), QStringLiteral("link:menu"),
+        QStringLiteral("favorites"), QStringLiteral("favorites:menu"), QStringLiteral("favorites:bar"), QStringLiteral("favorites:links"),
+        QStringLiteral("history"), QStringLiteral("history:bar"), QStringLiteral("history:menu"), QStringLiteral("button:Back"),
+        QStringLiteral("button:Forward"), QStringLiteral("button:Home"), QStringLiteral("menu:View/Go/Back"),
+        QStringLiteral("menu:View/Go/Forward"), QStringLiteral("menu:View/Go/Home"), QStringLiteral("key:Alt+Left"),
+        QStringLiteral("key:Alt+Right"), QStringLiteral("key:Alt+Home"), QStringLiteral("search:bar"), QStringLiteral("ftp")};
+    return ways;
 }
 }  // namespace
 
 void registerBrowserKinds()
 {
-    add("browser.homepage", homePage);
+    add("browser.homepage", homePage,
+        {QStringLiteral("button:UseCurrent"), QStringLiteral("button:UseDefault"), QStringLiteral("button:UseBlank"), QStringLiteral("typed")});
     add("browser.historydays", historyDays);
     add("browser.homepage.history",
         [](const BrowserState& s, const TaskDefinition& t) { return homePage(s, t) && historyDays(s, t); });
@@ -246,8 +279,10 @@ void registerBrowserKinds()
     add("browser.statusbar", [](const BrowserState& s, const TaskDefinition& t) {
         return s.statusBarVisible == (t.intValue(QStringLiteral("Visible"), 1) != 0);
     });
-    add("browser.visit", visiting);
-    add("browser.favorite", favorite);
+    add("browser.visit", visiting, navigationWays() + QStringList{QStringLiteral("ftp-login:address"), QStringLiteral("ftp-login:dialog")});
+    add("browser.favorite", favorite,
+        {QStringLiteral("menu:Favorites/Add"), QStringLiteral("key:Ctrl+D"), QStringLiteral("context:AddFavorite"), QStringLiteral("bar:Add")});
+    const QStringList folderWays = {QStringLiteral("organize"), QStringLiteral("add-favorite")};
     add("browser.favfolder", [](const BrowserState& s, const TaskDefinition& t) {
         // Present=0: the folder is gone; Old: the folder it was renamed from is gone.
         const QString folder = t.value(QStringLiteral("Folder")).trimmed();
@@ -257,8 +292,8 @@ void registerBrowserKinds()
         const bool there = folderItems(s, folder) != nullptr;
         if (t.intValue(QStringLiteral("Present"), 1) == 0)
             return !there && !s.folders.isEmpty();
-        return there && (old.isEmpty() || folderItems(s, old) == nullptr);
-    });
+        return there && (old.isEmpty() || folderItems(s, old) == nullptr) && t.wayMatches(findFolder(s, folder)->way);
+    }, folderWays);
     add("browser.favdelete", [](const BrowserState& s, const TaskDefinition& t) {
         return !hasFavoriteNamed(s, t.value(QStringLiteral("Folder")).trimmed(), t.value(QStringLiteral("Name")).trimmed());
     });
@@ -267,13 +302,17 @@ void registerBrowserKinds()
         return !hasFavoriteNamed(s, folder, t.value(QStringLiteral("Name")).trimmed())
             && hasFavoriteNamed(s, folder, t.value(QStringLiteral("NewName")).trimmed());
     });
+    // A way names where the folder moved to was created.
     add("browser.favmove", [](const BrowserState& s, const TaskDefinition& t) {
         const QString name = t.value(QStringLiteral("Name")).trimmed();
         const QString to = t.value(QStringLiteral("Folder")).trimmed();
-        return hasFavoriteNamed(s, to, name) && !hasFavoriteNamed(s, t.value(QStringLiteral("From")).trimmed(), name);
-    });
-    add("browser.saveas", savedAs);
-    add("browser.search", searched);
+        const FavoriteFolder* folder = findFolder(s, to);
+        return hasFavoriteNamed(s, to, name) && !hasFavoriteNamed(s, t.value(QStringLiteral("From")).trimmed(), name)
+            && t.wayMatches(folder ? folder->way : QString());
+    }, folderWays);
+    add("browser.saveas", savedAs,
+        {QStringLiteral("menu:File/SaveAs"), QStringLiteral("key:Ctrl+S"), QStringLiteral("context:SaveTarget"), QStringLiteral("context:SavePicture")});
+    add("browser.search", searched, navigationWays());
     add("browser.security", [](const BrowserState& s, const TaskDefinition& t) {
         const int level = BrowserState::securityLevelNames().indexOf(t.value(QStringLiteral("Level")).trimmed());
         return level >= 0 && s.settings.securityLevels.value(t.value(QStringLiteral("Zone")).trimmed(), -1) == level;
@@ -287,7 +326,7 @@ void registerBrowserKinds()
             && o.value(QStringLiteral("局域网/代理地址")) == t.value(QStringLiteral("Address")).trimmed()
             && o.value(QStringLiteral("局域网/代理端口")) == t.value(QStringLiteral("Port")).trimmed();
     });
-    add("browser.setting", setting);
+    add("browser.setting", setting, {QStringLiteral("preview"), QStringLiteral("menu:File/PageSetup")});
     add("browser.listed", listed);
     add("browser.historydelete", [](const BrowserState& s, const TaskDefinition& t) {
         // Only that entry is gone: clearing the whole history is not the answer.
@@ -297,11 +336,17 @@ void registerBrowserKinds()
         for (const HistoryEntry& h : s.history)
             if (normalizeAddress(h.address) == gone)
                 return false;
-        return true;
-    });
-    add("browser.print", printed);
-    add("browser.download", downloaded);
-    add("browser.ftp", ftpEntry);
+        for (auto it = s.historyDeleteWays.cbegin(); it != s.historyDeleteWays.cend(); ++it)
+            if (normalizeAddress(it.key()) == gone)
+                return t.wayMatches(it.value());
+        return t.way().isEmpty();
+    }, {QStringLiteral("context:Delete"), QStringLiteral("key:Delete")});
+    add("browser.print", printed,
+        {QStringLiteral("menu:File/Print"), QStringLiteral("key:Ctrl+P"), QStringLiteral("button:Print"), QStringLiteral("context:Print"),
+         QStringLiteral("preview")});
+    add("browser.download", downloaded,
+        navigationWays() + QStringList{QStringLiteral("manager"), QStringLiteral("context:SaveTarget"), QStringLiteral("ftp:copy")});
+    add("browser.ftp", ftpEntry, {QStringLiteral("key:F2"), QStringLiteral("context:Rename")});
     add("browser.transfer", [](const BrowserState& s, const TaskDefinition& t) {
         const QString action = t.value(QStringLiteral("Action")).trimmed();
         const QString file = samePath(t.value(QStringLiteral("File")));
@@ -314,10 +359,12 @@ void registerBrowserKinds()
         }
         return false;
     });
+    // A way names how the text was both selected and copied ("menu:Edit", "context").
     add("browser.copied", [](const BrowserState& s, const TaskDefinition& t) {
         const QString want = FreeText::normalized(t.value(QStringLiteral("Text"))).remove(QLatin1Char(' '));
-        return !want.isEmpty() && FreeText::normalized(s.clipboard).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).contains(want);
-    });
+        return !want.isEmpty() && FreeText::normalized(s.clipboard).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).contains(want)
+            && t.wayMatches(s.clipboardWay) && t.wayMatches(s.clipboardSelectWay);
+    }, {QStringLiteral("menu:Edit"), QStringLiteral("context"), QStringLiteral("key")});
     add("browser.advanced", [](const BrowserState& s, const TaskDefinition& t) {
         const QString option = t.value(QStringLiteral("Option")).trimmed();
         return s.settings.advanced.contains(option)

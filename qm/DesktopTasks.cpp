@@ -9,7 +9,8 @@ namespace {
 // Mask, Gateway, DnsAuto, Dns1, Dns2, ShowIcon, Notify, Firewall, Share,
 // ShareControl, PromptName, ShowProgress, Redial, RedialInterval, IdleHangup,
 // Service, Client, FileSharing, QoS, Tcpip). Exists=0: no such connection;
-// Old: a renamed connection whose old name is gone.
+// Old: a renamed connection whose old name is gone. Way: every given key got
+// its value that way ("status:Disable", "status:Properties" ...).
 bool connectionDone(const NetworkState& s, const TaskDefinition& t)
 {
     static const QStringList keys = {
@@ -35,7 +36,7 @@ bool connectionDone(const NetworkState& s, const TaskDefinition& t)
         const QString wanted = t.value(k, absent);
         if (wanted == absent)
             continue;
-        if (!FreeText::same(c.value(k), wanted))
+        if (!FreeText::same(c.value(k), wanted) || !t.wayMatches(c.value(QStringLiteral("Way.") + k)))
             return false;
     }
     return true;
@@ -47,5 +48,7 @@ void registerDesktopKinds()
     TaskKind k;
     k.name = QStringLiteral("net.connection");
     k.create = [](const TaskDefinition& task, QWidget* parent) { return new DesktopTask(task, connectionDone, parent); };
+    k.ways = {QStringLiteral("wizard"), QStringLiteral("properties"), QStringLiteral("status:Properties"), QStringLiteral("status:Disable"),
+              QStringLiteral("command"), QStringLiteral("rename")};
     TaskKinds::add(k);
 }

@@ -1,4 +1,7 @@
 // The task kinds worked in the simulated mail client (mail, address book, news).
+// A task whose text names a way (Way=...) is done only when the result came
+// about that way: a mail begun by 全部答复 or from the address book, a group
+// member typed into the group, a news group subscribed from a filtered list.
 #include "FreeText.h"
 #include "TaskKind.h"
 #include "mail/MailTask.h"
@@ -41,7 +44,7 @@ bool extrasMatch(const Mail& m, const TaskDefinition& t)
 bool sentMail(const MailState& s, const TaskDefinition& t)
 {
     for (const Mail& m : s.sent())
-        if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, val(t, "Subject")) && extrasMatch(m, t))
+        if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, val(t, "Subject")) && extrasMatch(m, t) && t.wayMatches(m.way))
             return true;
     return false;
 }
@@ -149,18 +152,27 @@ const Mail* findMail(const MailState& s, const QString& subject)
     return nullptr;
 }
 
-void add(const char* name, Check check)
+void add(const char* name, Check check, const QStringList& ways = {})
 {
     TaskKind k;
     k.name = QLatin1String(name);
     k.create = [check](const TaskDefinition& task, QWidget* parent) { return new MailTask(task, check, parent); };
+    k.ways = ways;
     TaskKinds::add(k);
+}
+
+// How a mail was begun (Mail::way).
+const QStringList& mailWays()
+{
+    static const QStringList ways = {QStringLiteral("new"),     QStringLiteral("reply"), QStringLiteral("reply-all"),
+                                     QStringLiteral("forward"), QStringLiteral("draft"), QStringLiteral("address-book")};
+    return ways;
 }
 }  // namespace
 
 void registerMailKinds()
 {
-    add("mail.send", sentMail);
+    add("mail.send", sentMail, mailWays());
     // Reply (All=1: to the sender and every other recipient, Cc kept).
     add("mail.reply", [](const MailState& s, const TaskDefinition& t) {
         const Mail* o = original(s, t);
@@ -177,27 +189,28 @@ void registerMailKinds()
             QStringList got = addressList(m.to + QLatin1Char(';') + m.cc);
             got.removeDuplicates();
             const bool recipients = yes(val(t, "All")) ? got == everyone : sameRecipients(m.to, o->from);
-            if (recipients && FreeText::same(m.subject, QStringLiteral("Re: ") + o->subject) && extrasMatch(m, t))
+            if (recipients && FreeText::same(m.subject, QStringLiteral("Re: ") + o->subject) && extrasMatch(m, t) && t.wayMatches(m.way))
                 return true;
         }
         return false;
-    });
+    }, mailWays());
     add("mail.forward", [](const MailState& s, const TaskDefinition& t) {
         const Mail* o = original(s, t);
         if (!o)
             return false;
         for (const Mail& m : s.sent())
-            if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, QStringLiteral("Fw: ") + o->subject) && extrasMatch(m, t))
+            if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, QStringLiteral("Fw: ") + o->subject) && extrasMatch(m, t)
+                && t.wayMatches(m.way))
                 return true;
         return false;
-    });
+    }, mailWays());
     // A draft saved, not sent.
     add("mail.draft", [](const MailState& s, const TaskDefinition& t) {
         for (const Mail& m : s.box(QStringLiteral("草稿")))
-            if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, val(t, "Subject")) && extrasMatch(m, t))
+            if (sameRecipients(m.to, val(t, "To")) && FreeText::same(m.subject, val(t, "Subject")) && extrasMatch(m, t) && t.wayMatches(m.way))
                 return true;
         return false;
-    });
+    }, mailWays());
     add("mail.contact", [](const MailState& s, const TaskDefinition& t) {
         const bool wanted = !has(t, "Exists") || yes(val(t, "Exists"));
         for (const Contact& c : s.contacts)
@@ -280,10 +293,13 @@ void registerMailKinds()
             QStringList got = g.members;
             wanted.sort();
             got.sort();
+            for (const QString& w : std::as_const(wanted))
+                if (!t.wayMatches(g.memberWays.value(w)))
+                    return false;
             return !has(t, "Members") || wanted == got;
         }
         return has(t, "Exists") && !yes(val(t, "Exists"));
-    });
+    }, {QStringLiteral("direct"), QStringLiteral("select")});
     add("mail.export", [](const MailState& s, const TaskDefinition& t) {
         for (const QString& e : s.exports)
             if (e.section(QLatin1Char('|'), 0, 0).startsWith(val(t, "Format"))
@@ -293,8 +309,8 @@ void registerMailKinds()
     });
     add("news.subscribe", [](const MailState& s, const TaskDefinition& t) {
         const bool wanted = !has(t, "Exists") || yes(val(t, "Exists"));
-        return s.subscribed.contains(val(t, "Group")) == wanted;
-    });
+        return s.subscribed.contains(val(t, "Group")) == wanted && (!wanted || t.wayMatches(s.subscribeWays.value(val(t, "Group"))));
+    }, {QStringLiteral("list"), QStringLiteral("filter:")});
     // An article posted to Group (Original: a reply to that article).
     add("news.post", [](const MailState& s, const TaskDefinition& t) {
         const QString subject = has(t, "Original") ? QStringLiteral("Re: ") + val(t, "Original") : val(t, "Subject");

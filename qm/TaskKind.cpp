@@ -57,6 +57,19 @@ int TaskDefinition::intValue(const QString& key, int fallback) const
     return ok ? v : fallback;
 }
 
+bool TaskDefinition::wayMatches(const QString& recorded) const
+{
+    const QString wanted = way();
+    if (wanted.isEmpty())
+        return true;
+    if (!recorded.startsWith(wanted))
+        return false;
+    if (recorded.size() == wanted.size())
+        return true;
+    const QChar next = recorded.at(wanted.size());
+    return next == QLatin1Char(':') || next == QLatin1Char('/');
+}
+
 void TaskKinds::add(const TaskKind& kind) { registry().insert(kind.name, kind); }
 
 const TaskKind* TaskKinds::find(const QString& name)
@@ -64,6 +77,14 @@ const TaskKind* TaskKinds::find(const QString& name)
     const auto& kinds = registry();
     const auto it = kinds.constFind(name);
     return it == kinds.constEnd() ? nullptr : &it.value();
+}
+
+bool TaskKinds::knowsWay(const TaskKind& kind, const QString& way)
+{
+    for (const QString& known : kind.ways)
+        if (known.endsWith(QLatin1Char(':')) ? way.size() > known.size() && way.startsWith(known) : way == known)
+            return true;
+    return false;
 }
 
 QStringList TaskKinds::names() { return registry().keys(); }

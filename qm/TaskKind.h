@@ -16,6 +16,13 @@ public:
     int intValue(const QString& key, int fallback) const;
     QString text() const { return m_text; }   // ti of the question
     bool exam() const { return m_exam; }
+    // The way the task's text names for doing it (key Way, e.g. "menu:File/Open"),
+    // empty when any way that reaches the result counts.
+    QString way() const { return value(QStringLiteral("Way")).trimmed(); }
+    // True when the task names no way, or the way a simulation recorded for
+    // the result is the named one or a form of it ("address:go" is a form of
+    // "address", "menu:File/Open" of "menu:File").
+    bool wayMatches(const QString& recorded) const;
 
     // For tests: a definition without a file.
     static TaskDefinition fromValues(const QList<QPair<QString, QString>>& values, const QString& text = {},
@@ -46,6 +53,9 @@ struct TaskKind {
     enum class Registration { Normal, Never, BadId };
     QString name;
     std::function<TaskSimulation*(const TaskDefinition&, QWidget* parent)> create;
+    // The ways a task of this kind can name with its Way key; one ending in
+    // ":" takes any text after it ("filter:" for "filter:travel").
+    QStringList ways;
     Registration registration = Registration::Normal;
     bool crashBeforeRegistering = false;
     bool ignoreClose = false;
@@ -54,6 +64,7 @@ struct TaskKind {
 namespace TaskKinds {
 void add(const TaskKind& kind);
 const TaskKind* find(const QString& name);   // nullptr for an unknown kind
+bool knowsWay(const TaskKind& kind, const QString& way);   // the kind can check that Way
 QStringList names();
 // The fallback for a missing or unknown kind: the task text, a note and "完成".
 TaskSimulation* createFallback(const TaskDefinition& task, QWidget* parent);

@@ -50,11 +50,10 @@ INSERT INTO wlkt (id, list, wy) VALUES (2, '第二课 浏览器的使用',
 <tr><td>刷新当前网页</td><td><kbd>F5</kbd></td></tr>
 <tr><td>全屏显示</td><td><kbd>F11</kbd></td></tr>
 <tr><td>在网页中查找文字</td><td><kbd>Ctrl</kbd> + <kbd>F</kbd></td></tr>
-<tr><td>打开新窗口</td><td><kbd>Ctrl</kbd> + <kbd>N</kbd></td></tr>
 </table>
 <h2>设置主页</h2>
 <p>主页是打开浏览器时首先显示的网页。依次选择<span class="menu">工具</span> → <span class="menu">Internet 选项</span>，在“常规”选项卡的“主页”框中输入地址，单击<span class="menu">确定</span>。</p>
-<div class="warn"><p>考试中设置完 Internet 选项后，必须单击<span class="menu">确定</span>关闭对话框，设置才算完成。</p></div>');
+<div class="warn"><p>考试中设置完 Internet 选项后，必须单击<span class="menu">确定</span>（或<span class="menu">应用</span>），设置才会生效；直接关闭对话框，改动不算数。</p></div>');
 INSERT INTO wlkt (id, list, wy) VALUES (3, '第三课 信息搜索与保存',
 '<h1>信息搜索与保存<small>第三课 · 从海量信息中找到答案</small></h1>
 <p class="lead">Internet上的信息浩如烟海，搜索引擎能帮我们快速找到需要的内容；找到之后，还要学会把网页、图片和文字保存下来。</p>
@@ -100,7 +99,7 @@ INSERT INTO wlkt (id, list, wy) VALUES (4, '第四课 电子邮件',
 <tr><td>全部回复</td><td>原发件人和原邮件的全部收件人</td><td>不带</td></tr>
 <tr><td>转发</td><td>需要自己填写</td><td>一起转发</td></tr>
 </table>
-<div class="warn"><p>多个收件人之间用英文分号 <code>;</code> 隔开。地址中多一个空格或写错一个字母，都会导致题目判错。</p></div>
+<div class="warn"><p>多个收件人之间用分号 <code>;</code> 隔开，顺序不限。地址要在英文（半角）状态下输入，写错一个字母，题目就判为错误。</p></div>
 <h2>通讯簿</h2>
 <p>把常用联系人保存在通讯簿中，写信时直接选择即可。考试常考：新建联系人、新建联系人组、把联系人加入组。</p>');
 INSERT INTO wlkt (id, list, wy) VALUES (5, '第五课 文件下载与网络安全',

@@ -138,8 +138,9 @@ bool BrowserDialogs::askSaveFile(QWidget* parent, const BrowserState& state, con
     return true;
 }
 
-bool BrowserDialogs::pageSetup(QWidget* parent, BrowserState& state)
+bool BrowserDialogs::pageSetup(QWidget* parent, BrowserState& state, const QString& way)
 {
+    const QMap<QString, QString> before = state.view;
     OptionDialog d(state.view, QStringLiteral("页面设置"), "PageSetup", parent);
     OptionBinder& b = d.binder();
     auto* paper = new QGroupBox(QStringLiteral("纸张"), &d);
@@ -185,11 +186,14 @@ bool BrowserDialogs::pageSetup(QWidget* parent, BrowserState& state)
     }
     if (d.run() != QDialog::Accepted)
         return false;
+    for (auto it = state.view.cbegin(); it != state.view.cend(); ++it)
+        if (it.key().startsWith(QStringLiteral("页面设置/")) && before.value(it.key()) != it.value())
+            state.settingWays.insert(it.key(), way);
     state.notify();
     return true;
 }
 
-bool BrowserDialogs::print(QWidget* parent, BrowserState& state)
+bool BrowserDialogs::print(QWidget* parent, BrowserState& state, const QString& way)
 {
     QDialog d(parent);
     prepare(d, "PrintDialog", QStringLiteral("打印"));
@@ -254,6 +258,7 @@ bool BrowserDialogs::print(QWidget* parent, BrowserState& state)
     job.copies = copies->value();
     job.range = all->isChecked() ? QStringLiteral("全部") : current->isChecked() ? QStringLiteral("当前页") : QStringLiteral("页码");
     job.pages = pages->isChecked() ? QString(pageText->text()).remove(QLatin1Char(' ')) : QString();
+    job.way = way;
     state.printJobs << job;
     state.notify();
     return true;
@@ -297,11 +302,11 @@ void BrowserDialogs::printPreview(QWidget* parent, BrowserState& state)
     v->addWidget(sheet, 1);
     QObject::connect(close, &QPushButton::clicked, &d, &QDialog::reject);
     QObject::connect(printButton, &QPushButton::clicked, &d, [&] {
-        if (print(&d, state))
+        if (print(&d, state, QStringLiteral("preview")))
             d.accept();
     });
     QObject::connect(setupButton, &QPushButton::clicked, &d, [&] {
-        if (pageSetup(&d, state))
+        if (pageSetup(&d, state, QStringLiteral("preview")))
             render();
     });
     MessageBox::exec(&d);
@@ -374,7 +379,7 @@ void record(BrowserState& state, const Download& download)
 }
 }  // namespace
 
-void BrowserDialogs::fileDownload(QWidget* parent, BrowserState& state, const QString& source)
+void BrowserDialogs::fileDownload(QWidget* parent, BrowserState& state, const QString& source, const QString& way)
 {
     const QString file = SimulatedSites::fileName(source);
     QDialog d(parent);
@@ -404,6 +409,7 @@ void BrowserDialogs::fileDownload(QWidget* parent, BrowserState& state, const QS
         return;
     Download download;
     download.source = source;
+    download.way = way;
     if (choice == 1) {
         download.status = QStringLiteral("已打开");
         download.name = file;
@@ -548,7 +554,8 @@ void BrowserDialogs::downloadManager(QWidget* parent, BrowserState& state)
         form->addRow(bb);
         if (MessageBox::exec(&n) != QDialog::Accepted)
             return;
-        record(state, {normalizeAddress(address->text()), folder->currentText(), name->text().trimmed(), 100, QStringLiteral("已完成")});
+        record(state, {normalizeAddress(address->text()), folder->currentText(), name->text().trimmed(), 100, QStringLiteral("已完成"),
+                       QStringLiteral("manager")});
         fill();
     });
     MessageBox::exec(&d);

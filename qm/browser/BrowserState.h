@@ -7,14 +7,20 @@
 
 // Everything the learner can change in the simulated browser. The task checks
 // look only at this, so a check sees the learner's real result, not a click.
+// Beside a result the state keeps the way that produced it, for the tasks
+// whose text names a way: "address:enter", "address:go", "menu:File/Open",
+// "key:Ctrl+S", "button:Back", "link", "favorites:bar", "history:bar",
+// "context:SaveTarget", "preview", "manager" ...
 struct Favorite {
     QString name;
     QString address;
+    QString way;       // how it was added: "menu:Favorites/Add", "key:Ctrl+D" ...
 };
 
 struct FavoriteFolder {
     QString name;
     QList<Favorite> items;
+    QString way;       // where it was created: "organize", "add-favorite"
 };
 
 struct SavedFile {
@@ -22,6 +28,7 @@ struct SavedFile {
     QString name;      // with extension
     QString type;      // "网页，全部", "Web 档案，单一文件", "网页，仅 HTML", "文本文件"
     QString address;   // the page that was saved
+    QString way;       // "menu:File/SaveAs", "key:Ctrl+S", "context:SaveTarget" ...
 };
 
 struct HistoryEntry {
@@ -36,6 +43,7 @@ struct PrintJob {
     int copies = 1;
     QString range;     // "全部", "当前页", "页码"
     QString pages;     // for "页码", e.g. "1-2"
+    QString way;       // "menu:File/Print", "key:Ctrl+P", "button:Print", "preview" ...
 };
 
 struct Download {
@@ -44,17 +52,21 @@ struct Download {
     QString name;
     int percent = 100;
     QString status;    // "已完成", "已暂停", "已取消", "已打开"
+    QString way;       // how it started: the way of the navigation to the file ("link",
+                       // "address:enter" ...), "manager", "context:SaveTarget", "ftp:copy"
 };
 
 struct SearchDone {
     QString query;
     QString type;      // "网页", "图片", "新闻"
     int page = 1;
+    QString way;       // the way of the navigation that showed it ("address:enter", "search:bar" ...)
 };
 
 // Settings kept by the Internet options dialog (edited as a copy, applied by 确定/应用).
 struct BrowserSettings {
     QString homePage;
+    QString homePageWay;                 // "button:UseCurrent", "button:UseDefault", "button:UseBlank", "typed"
     int historyDays = 20;
     QMap<QString, int> securityLevels;   // zone -> index into securityLevelNames()
     int privacyLevel = 3;                // index into privacyLevelNames()
@@ -95,16 +107,23 @@ public:
     bool statusBarVisible = true;
     QString currentAddress;
     QString currentTitle;
+    QString pageWay;                 // how the page shown was opened (empty: at the start)
     QStringList searches;            // keywords searched, in order
     QList<SearchDone> searchLog;     // every results page shown
     QMap<QString, QString> view;     // 查看 and 页面设置: "工具栏/链接", "全屏", "编码", "页面设置/纸张" …
     QList<PrintJob> printJobs;
     QList<Download> downloads;
     QString clipboard;               // text copied from a page since the start
+    QString clipboardWay;            // how it was copied: "menu:Edit/Copy", "context:Copy", "key:Ctrl+C"
+    QString clipboardSelectWay;      // how that text was selected: "menu:Edit/SelectAll", "context:SelectAll", "key:Ctrl+A", "mouse"
     QMap<QString, QStringList> ftpFolders;   // "ftp://host/path/" -> entries ("name/" for folders)
     QMap<QString, QString> ftpUsers;         // host -> user logged in
     QMap<QString, QStringList> localFiles;   // save location -> file names there
     QStringList transfers;           // 导入/导出: "导出收藏夹|<folder>|<file>" …
+    QMap<QString, QString> settingWays;        // view or option key -> the way of its last change ("preview" …)
+    QMap<QString, QString> historyDeleteWays;  // address -> "context:Delete" or "key:Delete"
+    QMap<QString, QString> ftpWays;            // "ftp://host/path/name" -> how it got that name ("key:F2", "context:Rename")
+    QMap<QString, QString> ftpLoginWays;       // host -> "ftp-login:address" (user:password@host) or "ftp-login:dialog"
 
     QString value(const QString& key) const;   // an option, or else a view setting
 

@@ -67,7 +67,8 @@ QString askName(QWidget* parent, const QString& title, const QString& label, con
     return edit->text().trimmed();
 }
 
-AddFavoriteDialog::AddFavoriteDialog(BrowserState& state, QWidget* parent) : QDialog(parent), m_state(state)
+AddFavoriteDialog::AddFavoriteDialog(BrowserState& state, const QString& way, QWidget* parent)
+    : QDialog(parent), m_state(state), m_way(way)
 {
     setObjectName(QStringLiteral("AddFavorite"));
     setWindowTitle(QStringLiteral("添加到收藏夹"));
@@ -103,7 +104,7 @@ AddFavoriteDialog::AddFavoriteDialog(BrowserState& state, QWidget* parent) : QDi
         if (name.isEmpty())
             return;
         if (!m_state.folder(name)) {
-            m_state.folders.append({name, {}});
+            m_state.folders.append({name, {}, QStringLiteral("add-favorite")});
             m_state.notify();
         }
         fillFolders(name);
@@ -132,7 +133,7 @@ void AddFavoriteDialog::save()
     if (folderName != kRoot)
         if (FavoriteFolder* f = m_state.folder(folderName))
             items = &f->items;
-    const Favorite fav{name, m_state.currentAddress};
+    const Favorite fav{name, m_state.currentAddress, m_way};
     bool replaced = false;
     for (Favorite& f : *items)
         if (f.name == name) {
@@ -234,7 +235,7 @@ void OrganizeFavoritesDialog::createFolder()
         MessageBox::information(QStringLiteral("已经有名为“%1”的文件夹。").arg(name), this);
         return;
     }
-    m_state.folders.append({name, {}});
+    m_state.folders.append({name, {}, QStringLiteral("organize")});
     m_state.notify();
     fill(name, {});
 }

@@ -10,17 +10,19 @@ class QTreeWidget;
 // Asks for one name (新建文件夹, 重命名). Through MessageBox::exec like every box.
 QString askName(QWidget* parent, const QString& title, const QString& label, const QString& initial);
 
-// "添加到收藏夹": name, folder, and 新建文件夹 on the spot.
+// "添加到收藏夹": name, folder, and 新建文件夹 on the spot. The favourite keeps
+// the way the box was opened by.
 class AddFavoriteDialog : public QDialog {
     Q_OBJECT
 public:
-    AddFavoriteDialog(BrowserState& state, QWidget* parent = nullptr);
+    AddFavoriteDialog(BrowserState& state, const QString& way, QWidget* parent = nullptr);
 
 private:
     void fillFolders(const QString& select);
     void save();
 
     BrowserState& m_state;
+    QString m_way;
     QLineEdit* m_name;
     QListWidget* m_folders;
 };

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -141,10 +142,16 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_page->setObjectName(QStringLiteral("Page"));
     m_page->onContextMenu = [this](const QPoint& pos) { pageContextMenu(pos); };
     m_page->installEventFilter(this);   // the window's shortcut keys, also when the window is not active
+    m_page->viewport()->installEventFilter(this);   // a selection made with the mouse
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         const QString text = QGuiApplication::clipboard()->text();
-        if (!text.isEmpty() && text != m_state.clipboard) {
+        // A copy without a command under way is the page's own Ctrl+C.
+        const QString way = m_copyWay.isEmpty() ? QStringLiteral("key:Ctrl+C") : m_copyWay;
+        m_copyWay.clear();
+        if (!text.isEmpty() && (text != m_state.clipboard || way != m_state.clipboardWay || m_selectWay != m_state.clipboardSelectWay)) {
             m_state.clipboard = text;
+            m_state.clipboardWay = way;
+            m_state.clipboardSelectWay = m_selectWay;
             m_state.notify();
         }
     });
@@ -160,9 +167,9 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     connect(m_ftpList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const QString address = ftpItemAddress(item);
         if (address.endsWith(QLatin1Char('/')))
-            navigate(address);
+            navigate(address, QStringLiteral("ftp"));
         else
-            BrowserDialogs::fileDownload(this, m_state, address);
+            BrowserDialogs::fileDownload(this, m_state, address, QStringLiteral("ftp"));
     });
     m_ftpList->installEventFilter(this);   // F2, Delete
     m_pageStack = new QStackedWidget(this);
@@ -171,7 +178,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_pageStack->addWidget(m_ftpList);
     m_page->setOpenLinks(false);
     m_page->setFrameShape(QFrame::StyledPanel);
-    connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { navigate(url.toString()); });
+    connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { navigate(url.toString(), QStringLiteral("link")); });
     connect(m_page, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& url) {
         statusBar()->showMessage(url.isEmpty() ? QStringLiteral("完毕") : url.toString());
     });
@@ -207,7 +214,8 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
             return;
         }
         navigate(SimulatedSites::searchAddress(query, SimulatedSites::searchType(m_state.currentAddress),
-                                               SimulatedSites::searchPage(m_state.currentAddress) + 1));
+                                               SimulatedSites::searchPage(m_state.currentAddress) + 1),
+                 QStringLiteral("search:bar"));
     });
     sv->addStretch(1);
     auto doSearch = [this] {
@@ -216,7 +224,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
             MessageBox::information(QStringLiteral("请输入要搜索的关键词。"), this);
             return;
         }
-        navigate(SimulatedSites::searchAddress(k, m_searchType->currentText()));
+        navigate(SimulatedSites::searchAddress(k, m_searchType->currentText()), QStringLiteral("search:bar"));
     };
     connect(searchGo, &QPushButton::clicked, this, doSearch);
     connect(m_search, &QLineEdit::returnPressed, this, doSearch);
@@ -229,7 +237,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     favAdd->setObjectName(QStringLiteral("BarAddFavorite"));
     auto* favOrg = new QPushButton(QStringLiteral("整理..."));
     favOrg->setObjectName(QStringLiteral("BarOrganize"));
-    connect(favAdd, &QPushButton::clicked, this, &InternetBrowser::addFavorite);
+    connect(favAdd, &QPushButton::clicked, this, [this] { addFavorite(QStringLiteral("bar:Add")); });
     connect(favOrg, &QPushButton::clicked, this, &InternetBrowser::organizeFavorites);
     frow->addWidget(favAdd);
     frow->addWidget(favOrg);
@@ -241,7 +249,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     auto openFavorite = [this](QTreeWidgetItem* item) {
         const QString address = item->data(0, Qt::UserRole).toString();
         if (!address.isEmpty())
-            navigate(address);
+            navigate(address, QStringLiteral("favorites:bar"));
     };
     connect(m_favTree, &QTreeWidget::itemClicked, this, openFavorite);
     connect(m_favTree, &QTreeWidget::itemActivated, this, openFavorite);
@@ -283,7 +291,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     m_historyList->setObjectName(QStringLiteral("BarHistory"));
     m_historyList->setContextMenuPolicy(Qt::CustomContextMenu);
     auto openHistory = [this](QListWidgetItem* item) {
-        navigate(item->data(Qt::UserRole).toString());
+        navigate(item->data(Qt::UserRole).toString(), QStringLiteral("history:bar"));
     };
     connect(m_historyList, &QListWidget::itemClicked, this, openHistory);
     connect(m_historyList, &QListWidget::itemActivated, this, openHistory);
@@ -298,9 +306,9 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
         connect(menu, &QMenu::triggered, menu, &QMenu::close);   // also when an entry is chosen by its action
         const QString address = m_historyList->currentItem()->data(Qt::UserRole).toString();
         connect(action(QStringLiteral("打开(&O)"), "ActionHistoryOpen", menu), &QAction::triggered, this,
-                [this, address] { navigate(address); });
+                [this, address] { navigate(address, QStringLiteral("history:menu")); });
         connect(action(QStringLiteral("删除(&D)"), "ActionHistoryDelete", menu), &QAction::triggered, this,
-                &InternetBrowser::deleteHistoryEntry);
+                [this] { deleteHistoryEntry(QStringLiteral("context:Delete")); });
         menu->popup(m_historyList->viewport()->mapToGlobal(pos));
     });
     m_historyList->installEventFilter(this);   // Delete
@@ -356,18 +364,32 @@ void InternetBrowser::buildMenus()
         addAction(a);
         return a;
     };
+    // A command whose way a task may name: the menu entry shows the key, and
+    // the key is an action of its own ("KeySaveAs" for "ActionSaveAs"), so the
+    // command knows whether it came from the menu or from the keyboard.
+    auto command = [this, keyed](QMenu* menu, const QString& text, const char* name, const QString& menuWay,
+                                 const QKeySequence& key, std::function<void(const QString&)> run) {
+        QAction* a = action(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText), name, menu);
+        connect(a, &QAction::triggered, this, [run, menuWay] { run(menuWay); });
+        auto* k = new QAction(this);
+        k->setObjectName(QStringLiteral("Key") + QLatin1String(name).mid(int(qstrlen("Action"))));
+        keyed(k, key);
+        const QString keyWay = QStringLiteral("key:") + key.toString(QKeySequence::PortableText);
+        connect(k, &QAction::triggered, this, [run, keyWay] { run(keyWay); });
+        return a;
+    };
 
     QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    connect(keyed(action(QStringLiteral("打开(&O)..."), "ActionOpen", file), QKeySequence(QStringLiteral("Ctrl+O"))),
-            &QAction::triggered, this, &InternetBrowser::openAddressDialog);
-    connect(keyed(action(QStringLiteral("另存为(&A)..."), "ActionSaveAs", file), QKeySequence(QStringLiteral("Ctrl+S"))),
-            &QAction::triggered, this, &InternetBrowser::saveAs);
+    command(file, QStringLiteral("打开(&O)..."), "ActionOpen", QStringLiteral("menu:File/Open"), QKeySequence(QStringLiteral("Ctrl+O")),
+            [this](const QString& way) { openAddressDialog(way); });
+    command(file, QStringLiteral("另存为(&A)..."), "ActionSaveAs", QStringLiteral("menu:File/SaveAs"), QKeySequence(QStringLiteral("Ctrl+S")),
+            [this](const QString& way) { saveAs(way); });
     file->addSeparator();
     connect(action(QStringLiteral("页面设置(&U)..."), "ActionPageSetup", file), &QAction::triggered, this,
-            &InternetBrowser::pageSetup);
-    connect(keyed(action(QStringLiteral("打印(&P)..."), "ActionPrint", file), QKeySequence(QStringLiteral("Ctrl+P"))),
-            &QAction::triggered, this, &InternetBrowser::print);
+            [this] { pageSetup(QStringLiteral("menu:File/PageSetup")); });
+    command(file, QStringLiteral("打印(&P)..."), "ActionPrint", QStringLiteral("menu:File/Print"), QKeySequence(QStringLiteral("Ctrl+P")),
+            [this](const QString& way) { print(way); });
     connect(action(QStringLiteral("打印预览(&V)..."), "ActionPrintPreview", file), &QAction::triggered, this,
             &InternetBrowser::printPreview);
     file->addSeparator();
@@ -378,9 +400,14 @@ void InternetBrowser::buildMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("编辑(&E)"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
-    connect(action(QStringLiteral("复制(&C)\tCtrl+C"), "ActionCopy", edit), &QAction::triggered, m_page, &QTextBrowser::copy);
-    connect(action(QStringLiteral("全选(&A)\tCtrl+A"), "ActionSelectAll", edit), &QAction::triggered, m_page,
-            &QTextBrowser::selectAll);
+    connect(action(QStringLiteral("复制(&C)\tCtrl+C"), "ActionCopy", edit), &QAction::triggered, this, [this] {
+        m_copyWay = QStringLiteral("menu:Edit/Copy");
+        m_page->copy();
+    });
+    connect(action(QStringLiteral("全选(&A)\tCtrl+A"), "ActionSelectAll", edit), &QAction::triggered, this, [this] {
+        m_selectWay = QStringLiteral("menu:Edit/SelectAll");
+        m_page->selectAll();
+    });
     edit->addSeparator();
     connect(keyed(action(QStringLiteral("查找(在当前页)(&F)..."), "ActionFind", edit), QKeySequence(QStringLiteral("Ctrl+F"))),
             &QAction::triggered, this, &InternetBrowser::findInPage);
@@ -416,12 +443,12 @@ void InternetBrowser::buildMenus()
             &QAction::triggered, this, [this] { showBar(3); });
     view->addSeparator();
     QMenu* go = view->addMenu(QStringLiteral("转到(&O)"));
-    connect(keyed(action(QStringLiteral("后退(&B)"), "ActionGoBack", go), QKeySequence(QStringLiteral("Alt+Left"))),
-            &QAction::triggered, this, &InternetBrowser::goBack);
-    connect(keyed(action(QStringLiteral("前进(&F)"), "ActionGoForward", go), QKeySequence(QStringLiteral("Alt+Right"))),
-            &QAction::triggered, this, &InternetBrowser::goForward);
-    connect(keyed(action(QStringLiteral("主页(&H)"), "ActionGoHome", go), QKeySequence(QStringLiteral("Alt+Home"))),
-            &QAction::triggered, this, &InternetBrowser::goHome);
+    command(go, QStringLiteral("后退(&B)"), "ActionGoBack", QStringLiteral("menu:View/Go/Back"), QKeySequence(QStringLiteral("Alt+Left")),
+            [this](const QString& way) { goBack(way); });
+    command(go, QStringLiteral("前进(&F)"), "ActionGoForward", QStringLiteral("menu:View/Go/Forward"),
+            QKeySequence(QStringLiteral("Alt+Right")), [this](const QString& way) { goForward(way); });
+    command(go, QStringLiteral("主页(&H)"), "ActionGoHome", QStringLiteral("menu:View/Go/Home"), QKeySequence(QStringLiteral("Alt+Home")),
+            [this](const QString& way) { goHome(way); });
     connect(keyed(action(QStringLiteral("停止(&P)"), "ActionStop", view), QKeySequence(Qt::Key_Escape)), &QAction::triggered,
             this, [this] { statusBar()->showMessage(QStringLiteral("已停止")); });
     connect(keyed(action(QStringLiteral("刷新(&R)"), "ActionRefresh", view), QKeySequence(Qt::Key_F5)), &QAction::triggered,
@@ -465,7 +492,7 @@ void InternetBrowser::buildMenus()
     auto* addKey = new QAction(this);
     addKey->setObjectName(QStringLiteral("KeyAddFavorite"));
     keyed(addKey, QKeySequence(QStringLiteral("Ctrl+D")));
-    connect(addKey, &QAction::triggered, this, &InternetBrowser::addFavorite);
+    connect(addKey, &QAction::triggered, this, [this] { addFavorite(QStringLiteral("key:Ctrl+D")); });
     auto* organizeKey = new QAction(this);
     organizeKey->setObjectName(QStringLiteral("KeyOrganizeFavorites"));
     keyed(organizeKey, QKeySequence(QStringLiteral("Ctrl+B")));
@@ -510,17 +537,17 @@ void InternetBrowser::buildToolBars()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_backAction = add(QStyle::SP_ArrowBack, QStringLiteral("后退"), "Back", [this] { goBack(); });
-    m_forwardAction = add(QStyle::SP_ArrowForward, QStringLiteral("前进"), "Forward", [this] { goForward(); });
+    m_backAction = add(QStyle::SP_ArrowBack, QStringLiteral("后退"), "Back", [this] { goBack(QStringLiteral("button:Back")); });
+    m_forwardAction = add(QStyle::SP_ArrowForward, QStringLiteral("前进"), "Forward", [this] { goForward(QStringLiteral("button:Forward")); });
     add(QStyle::SP_BrowserStop, QStringLiteral("停止"), "Stop", [this] { statusBar()->showMessage(QStringLiteral("已停止")); });
     add(QStyle::SP_BrowserReload, QStringLiteral("刷新"), "Refresh", [this] { render(); });
-    add(QStyle::SP_DirHomeIcon, QStringLiteral("主页"), "Home", [this] { goHome(); });
+    add(QStyle::SP_DirHomeIcon, QStringLiteral("主页"), "Home", [this] { goHome(QStringLiteral("button:Home")); });
     buttons->addSeparator();
     add(QStyle::SP_FileDialogContentsView, QStringLiteral("搜索"), "Search", [this] { showBar(1); });
     add(QStyle::SP_DialogYesButton, QStringLiteral("收藏夹"), "Favorites", [this] { showBar(2); });
     add(QStyle::SP_FileDialogDetailedView, QStringLiteral("历史"), "History", [this] { showBar(3); });
     buttons->addSeparator();
-    add(QStyle::SP_DialogSaveButton, QStringLiteral("打印"), "PrintButton", [this] { print(); });
+    add(QStyle::SP_DialogSaveButton, QStringLiteral("打印"), "PrintButton", [this] { print(QStringLiteral("button:Print")); });
 
     addToolBarBreak();
     QToolBar* addressBar = addToolBar(QStringLiteral("地址栏"));
@@ -540,14 +567,23 @@ void InternetBrowser::buildToolBars()
     goButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     goButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addressBar->addWidget(goButton);
-    auto go = [this] {
+    auto go = [this](const QString& way) {
         const QString text = m_address->currentText().trimmed();
         if (!text.isEmpty())
-            navigate(text);
+            navigate(text, way);
     };
-    connect(goButton, &QToolButton::clicked, this, go);
-    connect(m_address->lineEdit(), &QLineEdit::returnPressed, this, go);
-    connect(m_address, &QComboBox::activated, this, [this](int index) { navigate(m_address->itemText(index)); });
+    connect(goButton, &QToolButton::clicked, this, [go] { go(QStringLiteral("address:go")); });
+    // Enter on a typed address that is also in the list makes the box report
+    // that entry as chosen too: the Enter has opened it already.
+    connect(m_address->lineEdit(), &QLineEdit::returnPressed, this, [this, go] {
+        go(QStringLiteral("address:enter"));
+        m_enterHandled = true;
+        QTimer::singleShot(0, this, [this] { m_enterHandled = false; });
+    });
+    connect(m_address, &QComboBox::activated, this, [this](int index) {
+        if (!m_enterHandled)
+            navigate(m_address->itemText(index), QStringLiteral("address:list"));
+    });
 
     m_linksBar = addToolBar(QStringLiteral("链接"));
     m_linksBar->setObjectName(QStringLiteral("LinksBar"));
@@ -567,11 +603,16 @@ void InternetBrowser::buildToolBars()
 
 bool InternetBrowser::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_page->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        m_selectWay = QStringLiteral("mouse");
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_page && key->matches(QKeySequence::SelectAll))
+        m_selectWay = QStringLiteral("key:Ctrl+A");
     if (watched == m_historyList && key->key() == Qt::Key_Delete) {
-        deleteHistoryEntry();
+        deleteHistoryEntry(QStringLiteral("key:Delete"));
         return true;
     }
     if (watched == m_ftpList && key->key() == Qt::Key_Delete) {
@@ -579,7 +620,7 @@ bool InternetBrowser::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_ftpList && key->key() == Qt::Key_F2) {
-        ftpRename();
+        ftpRename(QStringLiteral("key:F2"));
         return true;
     }
     if (watched == m_page) {
@@ -651,18 +692,18 @@ void InternetBrowser::fillLinksBar()
     for (const Favorite& f : links->items) {
         const QString address = f.address;
         QAction* a = m_linksBar->addAction(link, f.name);
-        connect(a, &QAction::triggered, this, [this, address] { navigate(address); });
+        connect(a, &QAction::triggered, this, [this, address] { navigate(address, QStringLiteral("favorites:links")); });
     }
 }
 
-void InternetBrowser::navigate(const QString& address)
+void InternetBrowser::navigate(const QString& address, const QString& way)
 {
     QString typed = address.trimmed();
     if (typed.startsWith(QLatin1String("ftp."), Qt::CaseInsensitive))
         typed.prepend(QLatin1String("ftp://"));
     if (typed.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive)) {
         const QString before = m_state.currentAddress;
-        if (openFtp(typed) && !before.isEmpty() && before != m_state.currentAddress) {
+        if (openFtp(typed, way) && !before.isEmpty() && before != m_state.currentAddress) {
             m_back << before;
             m_forward.clear();
             render();
@@ -671,11 +712,11 @@ void InternetBrowser::navigate(const QString& address)
     }
     // Words typed into the address bar are searched for.
     if (!typed.contains(QLatin1Char('.')) && !typed.contains(QLatin1Char(':')) && !typed.isEmpty()) {
-        navigate(SimulatedSites::searchAddress(typed));
+        navigate(SimulatedSites::searchAddress(typed), way);
         return;
     }
     if (SimulatedSites::isDownload(typed)) {
-        BrowserDialogs::fileDownload(this, m_state, normalizeAddress(typed));
+        BrowserDialogs::fileDownload(this, m_state, normalizeAddress(typed), way);
         return;
     }
     const QString target = normalizeAddress(address);
@@ -683,13 +724,13 @@ void InternetBrowser::navigate(const QString& address)
         m_back << m_state.currentAddress;
         m_forward.clear();
     }
-    load(target);
+    load(target, way);
 }
 
-void InternetBrowser::load(const QString& address)
+void InternetBrowser::load(const QString& address, const QString& way)
 {
     if (address.startsWith(QLatin1String("ftp://"))) {
-        openFtp(address);
+        openFtp(address, way);
         return;
     }
     m_ftpFolder.clear();
@@ -697,6 +738,7 @@ void InternetBrowser::load(const QString& address)
     const SimulatedPage page = SimulatedSites::page(address);
     m_state.currentAddress = page.address;
     m_state.currentTitle = page.title;
+    m_state.pageWay = way;
     if (page.found && page.address != QLatin1String("about:blank")) {
         int visits = 1;
         for (int i = 0; i < m_state.history.size(); ++i)
@@ -709,7 +751,7 @@ void InternetBrowser::load(const QString& address)
     const QString keyword = SimulatedSites::searchKeyword(page.address);
     if (!keyword.isEmpty()) {
         m_state.searches << keyword;
-        m_state.searchLog << SearchDone{keyword, SimulatedSites::searchType(page.address), SimulatedSites::searchPage(page.address)};
+        m_state.searchLog << SearchDone{keyword, SimulatedSites::searchType(page.address), SimulatedSites::searchPage(page.address), way};
     }
     m_html = page.html;
     render();
@@ -737,23 +779,23 @@ void InternetBrowser::render()
     statusBar()->showMessage(QStringLiteral("完毕"));
 }
 
-void InternetBrowser::goBack()
+void InternetBrowser::goBack(const QString& way)
 {
     if (m_back.isEmpty())
         return;
     m_forward.prepend(m_state.currentAddress);
-    load(m_back.takeLast());
+    load(m_back.takeLast(), way);
 }
 
-void InternetBrowser::goForward()
+void InternetBrowser::goForward(const QString& way)
 {
     if (m_forward.isEmpty())
         return;
     m_back << m_state.currentAddress;
-    load(m_forward.takeFirst());
+    load(m_forward.takeFirst(), way);
 }
 
-void InternetBrowser::goHome() { navigate(m_state.settings.homePage); }
+void InternetBrowser::goHome(const QString& way) { navigate(m_state.settings.homePage, way); }
 
 void InternetBrowser::setTextSize(int index)
 {
@@ -838,7 +880,7 @@ void InternetBrowser::fillHistory()
     }
 }
 
-void InternetBrowser::deleteHistoryEntry()
+void InternetBrowser::deleteHistoryEntry(const QString& way)
 {
     QListWidgetItem* item = m_historyList->currentItem();
     if (!item)
@@ -849,6 +891,7 @@ void InternetBrowser::deleteHistoryEntry()
     for (int i = 0; i < m_state.history.size(); ++i)
         if (m_state.history.at(i).address == address)
             m_state.history.removeAt(i--);
+    m_state.historyDeleteWays.insert(address, way);
     m_state.notify();
 }
 
@@ -856,7 +899,7 @@ void InternetBrowser::fillFavoritesMenu()
 {
     m_favoritesMenu->clear();
     connect(action(QStringLiteral("添加到收藏夹(&A)..."), "ActionAddFavorite", m_favoritesMenu), &QAction::triggered,
-            this, &InternetBrowser::addFavorite);
+            this, [this] { addFavorite(QStringLiteral("menu:Favorites/Add")); });
     connect(action(QStringLiteral("整理收藏夹(&O)..."), "ActionOrganizeFavorites", m_favoritesMenu),
             &QAction::triggered, this, &InternetBrowser::organizeFavorites);
     m_favoritesMenu->addSeparator();
@@ -866,25 +909,26 @@ void InternetBrowser::fillFavoritesMenu()
         QMenu* sub = m_favoritesMenu->addMenu(dir, f.name);
         for (const Favorite& fav : f.items) {
             const QString address = fav.address;
-            connect(sub->addAction(link, fav.name), &QAction::triggered, this, [this, address] { navigate(address); });
+            connect(sub->addAction(link, fav.name), &QAction::triggered, this,
+                    [this, address] { navigate(address, QStringLiteral("favorites:menu")); });
         }
     }
     for (const Favorite& fav : m_state.favorites) {
         const QString address = fav.address;
         connect(m_favoritesMenu->addAction(link, fav.name), &QAction::triggered, this,
-                [this, address] { navigate(address); });
+                [this, address] { navigate(address, QStringLiteral("favorites:menu")); });
     }
 }
 
-void InternetBrowser::pageSetup() { BrowserDialogs::pageSetup(this, m_state); }
+void InternetBrowser::pageSetup(const QString& way) { BrowserDialogs::pageSetup(this, m_state, way); }
 
-void InternetBrowser::print()
+void InternetBrowser::print(const QString& way)
 {
     if (m_state.currentAddress.isEmpty() || m_state.currentAddress == QLatin1String("about:blank") || !m_ftpFolder.isEmpty()) {
         MessageBox::information(QStringLiteral("当前没有可以打印的网页。请先打开一个网页。"), this);
         return;
     }
-    BrowserDialogs::print(this, m_state);
+    BrowserDialogs::print(this, m_state, way);
 }
 
 void InternetBrowser::printPreview()
@@ -919,7 +963,7 @@ void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
     const QString target = link.isEmpty() ? QString() : m_page->source().resolved(QUrl(link)).toString();
     if (!link.isEmpty()) {
         connect(action(QStringLiteral("打开(&O)"), "ActionOpenLink", menu), &QAction::triggered, this,
-                [this, link] { navigate(link); });
+                [this, link] { navigate(link, QStringLiteral("link:menu")); });
         connect(action(QStringLiteral("目标另存为(&A)..."), "ActionSaveTarget", menu), &QAction::triggered, this,
                 [this, link] { saveTarget(link); });
         connect(action(QStringLiteral("复制快捷方式(&T)"), "ActionCopyShortcut", menu), &QAction::triggered, this,
@@ -931,17 +975,23 @@ void InternetBrowser::pageContextMenu(const QPoint& viewportPos)
                 [this, image] { savePicture(image); });
         menu->addSeparator();
     }
-    connect(action(QStringLiteral("全选(&A)"), "ActionPageSelectAll", menu), &QAction::triggered, m_page, &QTextBrowser::selectAll);
+    connect(action(QStringLiteral("全选(&A)"), "ActionPageSelectAll", menu), &QAction::triggered, this, [this] {
+        m_selectWay = QStringLiteral("context:SelectAll");
+        m_page->selectAll();
+    });
     QAction* copy = action(QStringLiteral("复制(&C)"), "ActionPageCopy", menu);
     copy->setEnabled(m_page->textCursor().hasSelection());
-    connect(copy, &QAction::triggered, m_page, &QTextBrowser::copy);
+    connect(copy, &QAction::triggered, this, [this] {
+        m_copyWay = QStringLiteral("context:Copy");
+        m_page->copy();
+    });
     menu->addSeparator();
     connect(action(QStringLiteral("添加到收藏夹(&F)..."), "ActionPageAddFavorite", menu), &QAction::triggered, this,
-            &InternetBrowser::addFavorite);
+            [this] { addFavorite(QStringLiteral("context:AddFavorite")); });
     connect(action(QStringLiteral("查看源文件(&V)"), "ActionPageSource", menu), &QAction::triggered, this,
             &InternetBrowser::showSource);
     connect(action(QStringLiteral("打印(&T)..."), "ActionPagePrint", menu), &QAction::triggered, this,
-            &InternetBrowser::print);
+            [this] { print(QStringLiteral("context:Print")); });
     connect(action(QStringLiteral("属性(&P)"), "ActionPageProperties", menu), &QAction::triggered, this,
             &InternetBrowser::showProperties);
     menu->popup(m_page->viewport()->mapToGlobal(viewportPos));
@@ -954,7 +1004,8 @@ void InternetBrowser::savePicture(const QString& source)
     if (!BrowserDialogs::askSaveFile(this, m_state, QStringLiteral("保存图片"), folder, name, type,
                                      {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("位图 (*.bmp)")}))
         return;
-    m_state.savedFiles.append({folder, name, type, QStringLiteral("http://www.lvyou-photo.cn/images/") + file});
+    m_state.savedFiles.append({folder, name, type, QStringLiteral("http://www.lvyou-photo.cn/images/") + file,
+                               QStringLiteral("context:SavePicture")});
     m_state.localFiles[folder] << name;
     m_state.notify();
 }
@@ -971,17 +1022,18 @@ void InternetBrowser::saveTarget(const QString& address)
     if (!BrowserDialogs::askSaveFile(this, m_state, QStringLiteral("另存为"), folder, name, type,
                                      {ext.toUpper() + QStringLiteral(" 文件 (*.") + ext + QLatin1Char(')'), QStringLiteral("所有文件 (*.*)")}))
         return;
-    m_state.savedFiles.append({folder, name, type, target});
+    const QString way = QStringLiteral("context:SaveTarget");
+    m_state.savedFiles.append({folder, name, type, target, way});
     m_state.localFiles[folder] << name;
     // Saving the target of a link to a file downloads it, as the download dialog would.
     if (SimulatedSites::isDownload(target))
-        m_state.downloads.append({target, folder, name, 100, QStringLiteral("已完成")});
+        m_state.downloads.append({target, folder, name, 100, QStringLiteral("已完成"), way});
     m_state.notify();
 }
 
 // ---- FTP folders ------------------------------------------------------------
 
-bool InternetBrowser::openFtp(const QString& raw)
+bool InternetBrowser::openFtp(const QString& raw, const QString& way)
 {
     QUrl url(raw, QUrl::TolerantMode);
     const QString host = url.host().toLower();
@@ -1044,12 +1096,14 @@ bool InternetBrowser::openFtp(const QString& raw)
                 return false;
         }
         m_state.ftpUsers.insert(host, QLatin1String(site->user));
+        m_state.ftpLoginWays.insert(host, ok ? QStringLiteral("ftp-login:address") : QStringLiteral("ftp-login:dialog"));
     } else if (!site->user && !m_state.ftpUsers.contains(host)) {
         m_state.ftpUsers.insert(host, QStringLiteral("anonymous"));
     }
     m_ftpFolder = folder;
     m_state.currentAddress = folder;
     m_state.currentTitle = folder;
+    m_state.pageWay = way;
     m_pageStack->setCurrentWidget(m_ftpList);
     if (m_address->findText(folder) < 0)
         m_address->insertItem(0, folder);
@@ -1103,16 +1157,17 @@ void InternetBrowser::ftpContextMenu(const QPoint& pos)
         const QString address = ftpItemAddress(item);
         connect(action(QStringLiteral("打开(&O)"), "FtpOpen", menu), &QAction::triggered, this, [this, address] {
             if (address.endsWith(QLatin1Char('/')))
-                navigate(address);
+                navigate(address, QStringLiteral("ftp"));
             else
-                BrowserDialogs::fileDownload(this, m_state, address);
+                BrowserDialogs::fileDownload(this, m_state, address, QStringLiteral("ftp"));
         });
         if (!address.endsWith(QLatin1Char('/')))
             connect(action(QStringLiteral("复制到文件夹(&F)..."), "FtpCopyTo", menu), &QAction::triggered, this,
                     &InternetBrowser::ftpCopyTo);
         menu->addSeparator();
         connect(action(QStringLiteral("删除(&D)"), "FtpDelete", menu), &QAction::triggered, this, &InternetBrowser::ftpDelete);
-        connect(action(QStringLiteral("重命名(&M)"), "FtpRename", menu), &QAction::triggered, this, &InternetBrowser::ftpRename);
+        connect(action(QStringLiteral("重命名(&M)"), "FtpRename", menu), &QAction::triggered, this,
+                [this] { ftpRename(QStringLiteral("context:Rename")); });
     } else {
         connect(action(QStringLiteral("向上(&U)"), "FtpUp", menu), &QAction::triggered, this, [this] {
             const QUrl url(m_ftpFolder);
@@ -1120,7 +1175,7 @@ void InternetBrowser::ftpContextMenu(const QPoint& pos)
             if (path == QLatin1String("/"))
                 return;
             path.chop(1);
-            navigate(QStringLiteral("ftp://%1%2").arg(url.host(), path.left(path.lastIndexOf(QLatin1Char('/')) + 1)));
+            navigate(QStringLiteral("ftp://%1%2").arg(url.host(), path.left(path.lastIndexOf(QLatin1Char('/')) + 1)), QStringLiteral("ftp"));
         });
         connect(action(QStringLiteral("新建文件夹(&W)"), "FtpNewFolder", menu), &QAction::triggered, this,
                 &InternetBrowser::ftpNewFolder);
@@ -1143,7 +1198,7 @@ void InternetBrowser::ftpCopyTo()
     for (int i = 0; i < m_state.downloads.size(); ++i)
         if (m_state.downloads.at(i).folder == folder && m_state.downloads.at(i).name == name)
             m_state.downloads.removeAt(i--);
-    m_state.downloads << Download{ftpItemAddress(item), folder, name, 100, QStringLiteral("已完成")};
+    m_state.downloads << Download{ftpItemAddress(item), folder, name, 100, QStringLiteral("已完成"), QStringLiteral("ftp:copy")};
     if (!m_state.localFiles[folder].contains(name))
         m_state.localFiles[folder] << name;
     m_state.notify();
@@ -1225,7 +1280,7 @@ void InternetBrowser::ftpNewFolder()
     render();
 }
 
-void InternetBrowser::ftpRename()
+void InternetBrowser::ftpRename(const QString& way)
 {
     QListWidgetItem* item = m_ftpList->currentItem();
     if (!item)
@@ -1246,6 +1301,7 @@ void InternetBrowser::ftpRename()
         return;
     }
     entries[entries.indexOf(old)] = renamed;
+    m_state.ftpWays.insert(m_ftpFolder + renamed, way);
     if (isDir) {
         const QString from = m_ftpFolder + old, to = m_ftpFolder + renamed;
         const QStringList keys = m_state.ftpFolders.keys();
@@ -1281,7 +1337,7 @@ void InternetBrowser::ftpDelete()
     render();
 }
 
-void InternetBrowser::saveAs()
+void InternetBrowser::saveAs(const QString& way)
 {
     if (!m_ftpFolder.isEmpty()) {
         MessageBox::information(QStringLiteral("FTP 文件夹不能另存为网页。"), this);
@@ -1291,7 +1347,7 @@ void InternetBrowser::saveAs()
         MessageBox::information(QStringLiteral("当前没有可以保存的网页。请先打开一个网页。"), this);
         return;
     }
-    SaveAsDialog dialog(m_state, this);
+    SaveAsDialog dialog(m_state, way, this);
     MessageBox::exec(&dialog);
 }
 
@@ -1301,13 +1357,13 @@ void InternetBrowser::internetOptions()
     MessageBox::exec(&dialog);
 }
 
-void InternetBrowser::addFavorite()
+void InternetBrowser::addFavorite(const QString& way)
 {
     if (m_state.currentAddress.isEmpty() || m_state.currentAddress == QLatin1String("about:blank")) {
         MessageBox::information(QStringLiteral("当前没有可以收藏的网页。请先打开一个网页。"), this);
         return;
     }
-    AddFavoriteDialog dialog(m_state, this);
+    AddFavoriteDialog dialog(m_state, way, this);
     MessageBox::exec(&dialog);
 }
 
@@ -1317,7 +1373,7 @@ void InternetBrowser::organizeFavorites()
     MessageBox::exec(&dialog);
 }
 
-void InternetBrowser::openAddressDialog()
+void InternetBrowser::openAddressDialog(const QString& way)
 {
     QDialog d(this);
     d.setObjectName(QStringLiteral("OpenDialog"));
@@ -1335,7 +1391,7 @@ void InternetBrowser::openAddressDialog()
     connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     v->addWidget(bb);
     if (MessageBox::exec(&d) == QDialog::Accepted && !edit->text().trimmed().isEmpty())
-        navigate(edit->text());
+        navigate(edit->text(), way);
 }
 
 void InternetBrowser::findInPage()

@@ -24,20 +24,23 @@ class InternetBrowser : public QMainWindow {
 public:
     InternetBrowser(BrowserState& state, QWidget* parent = nullptr);
 
-    void navigate(const QString& address);
-    void goBack();
-    void goForward();
-    void goHome();
+    // The way says how the learner asked for it ("address:enter", "link" ...);
+    // the state keeps it with the page (BrowserState::pageWay).
+    void navigate(const QString& address, const QString& way = {});
+    void goBack(const QString& way = {});
+    void goForward(const QString& way = {});
+    void goHome(const QString& way = {});
     void setTextSize(int index);   // index into BrowserState::textSizeNames()
     void showBar(int bar);         // 0 none, 1 搜索, 2 收藏夹, 3 历史记录 (again: hide)
 
-    // Menu commands, public so tests can drive them directly too.
-    void saveAs();
+    // Menu commands, public so tests can drive them directly too. The way
+    // is kept with what the command makes ("menu:File/SaveAs", "key:Ctrl+S" ...).
+    void saveAs(const QString& way = QStringLiteral("menu:File/SaveAs"));
     void internetOptions();
-    void addFavorite();
+    void addFavorite(const QString& way = QStringLiteral("menu:Favorites/Add"));
     void organizeFavorites();
-    void pageSetup();
-    void print();
+    void pageSetup(const QString& way = QStringLiteral("menu:File/PageSetup"));
+    void print(const QString& way = QStringLiteral("menu:File/Print"));
     void printPreview();
     void setFullScreen(bool on);
     void setEncoding(const QString& encoding);
@@ -48,7 +51,7 @@ public:
     void ftpContextMenu(const QPoint& pos);
     void ftpUpload();
     void ftpNewFolder();
-    void ftpRename();
+    void ftpRename(const QString& way = QStringLiteral("context:Rename"));
     void ftpDelete();
     void ftpCopyTo();
 
@@ -58,19 +61,19 @@ protected:
 private:
     void buildMenus();
     void buildToolBars();
-    void load(const QString& address);   // show a page without touching back/forward
+    void load(const QString& address, const QString& way);   // show a page without touching back/forward
     void render();
     void fillFavoritesMenu();
     void refreshBars();
-    void openAddressDialog();
+    void openAddressDialog(const QString& way);
     void findInPage();
     void showSource();
     void showProperties();
     QAction* action(const QString& text, const char* name, QMenu* menu);
     void fillHistory();
-    void deleteHistoryEntry();
+    void deleteHistoryEntry(const QString& way);
     void fillLinksBar();
-    bool openFtp(const QString& address);   // false: not an FTP address
+    bool openFtp(const QString& address, const QString& way);   // false: not an FTP address
     void showFtpFolder();
     bool ftpWritable() const;
     QString ftpItemAddress(const QListWidgetItem* item) const;
@@ -106,5 +109,8 @@ private:
     QAction* m_forwardAction;
     QLabel* m_zone;
     int m_bar = 0;
+    QString m_selectWay;     // how the page's selection was made, for the next copy
+    QString m_copyWay;       // the copy command under way, until the clipboard reports the text
+    bool m_enterHandled = false;   // Enter in the address box opened the page in this turn of the event loop
     bool m_refreshPending = false;
 };

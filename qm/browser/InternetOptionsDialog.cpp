@@ -108,9 +108,20 @@ QWidget* InternetOptionsDialog::generalPage()
     auto* useDefault = button(QStringLiteral("使用默认页(&F)"), "UseDefault", homeBox);
     auto* useBlank = button(QStringLiteral("使用空白页(&B)"), "UseBlank", homeBox);
     useCurrent->setEnabled(!m_state.currentAddress.isEmpty());
-    connect(useCurrent, &QPushButton::clicked, this, [this] { m_home->setText(m_state.currentAddress); });
-    connect(useDefault, &QPushButton::clicked, this, [this] { m_home->setText(BrowserState::defaultHomePage()); });
-    connect(useBlank, &QPushButton::clicked, this, [this] { m_home->setText(QStringLiteral("about:blank")); });
+    // The home page keeps the way it was last given: a button or typing.
+    connect(useCurrent, &QPushButton::clicked, this, [this] {
+        m_home->setText(m_state.currentAddress);
+        m_edit.homePageWay = QStringLiteral("button:UseCurrent");
+    });
+    connect(useDefault, &QPushButton::clicked, this, [this] {
+        m_home->setText(BrowserState::defaultHomePage());
+        m_edit.homePageWay = QStringLiteral("button:UseDefault");
+    });
+    connect(useBlank, &QPushButton::clicked, this, [this] {
+        m_home->setText(QStringLiteral("about:blank"));
+        m_edit.homePageWay = QStringLiteral("button:UseBlank");
+    });
+    connect(m_home, &QLineEdit::textEdited, this, [this] { m_edit.homePageWay = QStringLiteral("typed"); });
     brow->addWidget(useCurrent);
     brow->addWidget(useDefault);
     brow->addWidget(useBlank);

@@ -27,7 +27,8 @@ QString typeOfItem(const QString& text)
 }
 }  // namespace
 
-SaveAsDialog::SaveAsDialog(BrowserState& state, QWidget* parent) : QDialog(parent), m_state(state)
+SaveAsDialog::SaveAsDialog(BrowserState& state, const QString& way, QWidget* parent)
+    : QDialog(parent), m_state(state), m_way(way)
 {
     setObjectName(QStringLiteral("SaveAs"));
     setWindowTitle(QStringLiteral("保存网页"));
@@ -109,7 +110,7 @@ void SaveAsDialog::save()
             m_state.savedFiles.removeAt(i--);
         }
     }
-    m_state.savedFiles.append({folder, name, type, m_state.currentAddress});
+    m_state.savedFiles.append({folder, name, type, m_state.currentAddress, m_way});
     if (!m_state.localFiles[folder].contains(name, Qt::CaseInsensitive))
         m_state.localFiles[folder] << name;
     m_state.notify();

@@ -33,6 +33,15 @@ namespace {
 const QString kOne = QStringLiteral("1");
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// Every property whose value the change gave keeps that way (NetworkState.h).
+void keepWays(ConnectionProperties& now, const ConnectionProperties& before, const QString& way)
+{
+    const QStringList keys = now.keys();
+    for (const QString& k : keys)
+        if (!k.startsWith(QLatin1String("Way.")) && now.value(k) != before.value(k))
+            now.insert(QStringLiteral("Way.") + k, way);
+}
+
 void setUp(QDialog& d, const char* name, const QString& title, int w, int h)
 {
     d.setObjectName(QLatin1String(name));
@@ -640,6 +649,7 @@ void NetworkConnections::newConnection()
                            {QStringLiteral("Tcpip"), kOne}};
     if (dialUp)
         c.insert(QStringLiteral("Phone"), phone->text().trimmed());
+    keepWays(c, {}, QStringLiteral("wizard"));
     if (isDefault->isChecked())
         for (ConnectionProperties& other : m_state.connections)
             other.insert(QStringLiteral("Default"), QStringLiteral("0"));
@@ -657,6 +667,7 @@ void NetworkConnections::properties()
     ConnectionProperties c = m_state.connections.at(i);
     if (!connectionProperties(this, c))
         return;
+    keepWays(c, m_state.connections.at(i), QStringLiteral("properties"));
     m_state.connections[i] = c;
     m_state.notify();
 }
@@ -712,12 +723,14 @@ void NetworkConnections::status()
     connect(props, &QPushButton::clicked, &d, [this, i, &d] {
         ConnectionProperties edited = m_state.connections.at(i);
         if (connectionProperties(&d, edited)) {
+            keepWays(edited, m_state.connections.at(i), QStringLiteral("status:Properties"));
             m_state.connections[i] = edited;
             m_state.notify();
         }
     });
     connect(disable, &QPushButton::clicked, &d, [this, i, &d] {
         m_state.connections[i].insert(QStringLiteral("Enabled"), QStringLiteral("0"));
+        m_state.connections[i].insert(QStringLiteral("Way.Enabled"), QStringLiteral("status:Disable"));
         m_state.notify();
         d.accept();
     });
@@ -731,6 +744,7 @@ void NetworkConnections::toggleEnabled()
         return;
     ConnectionProperties& c = m_state.connections[i];
     c.insert(QStringLiteral("Enabled"), flag(c.value(QStringLiteral("Enabled")) != kOne));
+    c.insert(QStringLiteral("Way.Enabled"), QStringLiteral("command"));
     m_state.notify();
 }
 
@@ -760,6 +774,7 @@ void NetworkConnections::rename()
     if (MessageBox::exec(&d) != QDialog::Accepted)
         return;
     m_state.connections[i].insert(QStringLiteral("Name"), name->text().trimmed());
+    m_state.connections[i].insert(QStringLiteral("Way.Name"), QStringLiteral("rename"));
     m_state.notify();
 }
 
@@ -786,6 +801,7 @@ void NetworkConnections::shortcut()
     if (!confirm(QStringLiteral("无法在当前位置创建快捷方式。要把快捷方式放在桌面上吗?"), this))
         return;
     m_state.connections[i].insert(QStringLiteral("Shortcut"), kOne);
+    m_state.connections[i].insert(QStringLiteral("Way.Shortcut"), QStringLiteral("command"));
     m_state.notify();
 }
 
@@ -798,7 +814,10 @@ void NetworkConnections::setDefault()
         MessageBox::information(QStringLiteral("只有拨号或宽带连接可以设为默认连接。"), this);
         return;
     }
-    for (int k = 0; k < m_state.connections.size(); ++k)
+    for (int k = 0; k < m_state.connections.size(); ++k) {
+        const ConnectionProperties before = m_state.connections.at(k);
         m_state.connections[k].insert(QStringLiteral("Default"), flag(k == i));
+        keepWays(m_state.connections[k], before, QStringLiteral("command"));
+    }
     m_state.notify();
 }

@@ -46,7 +46,7 @@ QAction* named(QAction* a, const char* name, const QKeySequence& keys = {})
 }  // namespace
 
 ComposeDialog::ComposeDialog(MailState& state, const Mail& draft, QWidget* parent, Target target)
-    : QDialog(parent), m_state(state), m_target(target), m_files(draft.attachments)
+    : QDialog(parent), m_state(state), m_target(target), m_files(draft.attachments), m_way(draft.way)
 {
     setObjectName(QStringLiteral("Compose"));
     const bool news = target == Target::News;
@@ -220,6 +220,7 @@ Mail ComposeDialog::composed() const
     m.receipt = m_receipt->isChecked();
     m.html = !m_plain->isChecked();
     m.stationery = m.html ? m_stationery : QString();
+    m.way = m_way;
     return m;
 }
 
@@ -651,7 +652,8 @@ void MailClient::openDraft()
     const int i = selectedMessage();
     if (i < 0)
         return;
-    const Mail draft = currentList().at(i);
+    Mail draft = currentList().at(i);
+    draft.way = QStringLiteral("draft");
     // Sent or saved again: the old copy of the draft goes.
     if (composeFrom(draft)) {
         QList<Mail>& drafts = m_state.box(QStringLiteral("草稿"));
@@ -680,7 +682,9 @@ void MailClient::newMail()
         newPost();
         return;
     }
-    composeFrom(Mail{});
+    Mail fresh;
+    fresh.way = QStringLiteral("new");
+    composeFrom(fresh);
 }
 
 void MailClient::reply()
@@ -697,6 +701,7 @@ void MailClient::reply()
     draft.to = own ? m->to : m->from;
     draft.subject = QStringLiteral("Re: ") + m->subject;
     draft.body = quoted(*m);
+    draft.way = QStringLiteral("reply");
     composeFrom(draft);
 }
 
@@ -720,6 +725,7 @@ void MailClient::replyAll()
     draft.cc = cc.join(QStringLiteral("; "));
     draft.subject = QStringLiteral("Re: ") + m->subject;
     draft.body = quoted(*m);
+    draft.way = QStringLiteral("reply-all");
     composeFrom(draft);
 }
 
@@ -734,6 +740,7 @@ void MailClient::forward()
     draft.subject = QStringLiteral("Fw: ") + m->subject;
     draft.body = quoted(*m);
     draft.attachments = m->attachments;
+    draft.way = QStringLiteral("forward");
     composeFrom(draft);
 }
 
@@ -947,5 +954,8 @@ void MailClient::newsgroups() { MailDialogs::newsgroups(m_state, this); }
 
 void MailClient::addressBook()
 {
-    MailDialogs::addressBook(m_state, this, [this](const Mail& draft) { composeFrom(draft); });
+    MailDialogs::addressBook(m_state, this, [this](Mail draft) {
+        draft.way = QStringLiteral("address-book");
+        composeFrom(draft);
+    });
 }

@@ -40,6 +40,7 @@ private:
     QAction* m_receipt;
     QAction* m_plain;
     QString m_stationery;
+    QString m_way;   // Mail::way of what this box sends
 };
 
 // "电子邮件": folders and news groups, message list, preview, attachments.

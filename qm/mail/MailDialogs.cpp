@@ -148,6 +148,7 @@ bool editGroup(MailState& state, QWidget* parent, ContactGroup& group, QList<Con
     v->addLayout(form);
     v->addWidget(new QLabel(QStringLiteral("组员:"), &g));
     QStringList members = group.members;
+    QMap<QString, QString> memberWays = group.memberWays;
     QListWidget* list = listOf(&g, "GroupMembers", members);
     auto refresh = [&] {
         list->clear();
@@ -186,6 +187,7 @@ bool editGroup(MailState& state, QWidget* parent, ContactGroup& group, QList<Con
         added.append({n, e, {}});
         if (!members.contains(n))
             members << n;
+        memberWays.insert(n, QStringLiteral("direct"));
         newName->clear();
         newEmail->clear();
         refresh();
@@ -214,6 +216,9 @@ bool editGroup(MailState& state, QWidget* parent, ContactGroup& group, QList<Con
         sv->addLayout(h);
         sv->addWidget(okCancel(&s));
         if (MessageBox::exec(&s) == QDialog::Accepted) {
+            for (const QString& c : std::as_const(chosen))
+                if (!members.contains(c))
+                    memberWays.insert(c, QStringLiteral("select"));
             members = chosen;
             refresh();
         }
@@ -231,6 +236,7 @@ bool editGroup(MailState& state, QWidget* parent, ContactGroup& group, QList<Con
     }
     group.name = name->text().trimmed();
     group.members = members;
+    group.memberWays = memberWays;
     return true;
 }
 
@@ -941,6 +947,7 @@ void newsgroups(MailState& state, QWidget* parent)
     QDialog d(parent);
     setUp(d, "NewsgroupsDialog", QStringLiteral("新闻组订阅"), 460, 340);
     QStringList subscribed = state.subscribed;
+    QMap<QString, QString> ways = state.subscribeWays;
     auto* v = new QVBoxLayout(&d);
     auto* form = new QFormLayout;
     QLineEdit* filter = lineEdit(&d, "GroupFilter");
@@ -975,6 +982,8 @@ void newsgroups(MailState& state, QWidget* parent)
     QObject::connect(sub, &QPushButton::clicked, &d, [&] {
         if (all->currentItem() && !subscribed.contains(all->currentItem()->text())) {
             subscribed << all->currentItem()->text();
+            const QString shown = filter->text().trimmed().toLower();
+            ways.insert(all->currentItem()->text(), shown.isEmpty() ? QStringLiteral("list") : QStringLiteral("filter:") + shown);
             mark();
         }
     });
@@ -989,6 +998,7 @@ void newsgroups(MailState& state, QWidget* parent)
     if (MessageBox::exec(&d) != QDialog::Accepted)
         return;
     state.subscribed = subscribed;
+    state.subscribeWays = ways;
     state.notify();
 }
 

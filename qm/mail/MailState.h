@@ -22,6 +22,7 @@ struct Mail {
     QString stationery;                            // 信纸, empty for none
     bool read = true;
     bool flagged = false;
+    QString way;   // how the learner's mail was begun: "new", "reply", "reply-all", "forward", "draft" (an opened draft), "address-book"
 };
 
 struct Contact {
@@ -32,7 +33,8 @@ struct Contact {
 
 struct ContactGroup {
     QString name;
-    QStringList members;   // contact names
+    QStringList members;                // contact names
+    QMap<QString, QString> memberWays;  // member -> "direct" (姓名 and 电子邮件 typed in the group) or "select" (选择成员)
 };
 
 // A property sheet's values, keyed by ASCII names the task files use.
@@ -71,6 +73,7 @@ public:
     QStringList openedFiles;      // attachments opened
     QList<Properties> searches;   // 查找邮件: Field, Text, Folder
     QStringList subscribed;       // news groups
+    QMap<QString, QString> subscribeWays;   // group -> "list", or "filter:<text>" when the list showed the groups containing that text
     QMap<QString, QList<Mail>> newsPosts;   // group -> articles
 
     void notify() { emit changed(); }

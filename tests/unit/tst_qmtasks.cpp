@@ -681,6 +681,8 @@ private slots:
     void kinds();
     void freeText_data();
     void freeText();
+    void namedWay_data();
+    void namedWay();
     void changedAfterRightClearsExamResult();
     void closeRequestWhileDialogOpen();
     void followsInputMethod();
@@ -1060,6 +1062,48 @@ void TestQmTasks::freeText()
     QFETCH(bool, contained);
     QCOMPARE(FreeText::same(typed, wanted), same);
     QCOMPARE(FreeText::contains(typed, wanted), contained);
+}
+
+// A task's Way against the way a simulation recorded: the named way or a
+// form of it counts, a way that only starts with the same letters does not;
+// a kind checks only the ways it lists ("filter:" takes any text after it).
+void TestQmTasks::namedWay_data()
+{
+    QTest::addColumn<QString>("way");        // the task's Way
+    QTest::addColumn<QString>("recorded");   // what the simulation kept
+    QTest::addColumn<bool>("matches");
+    QTest::addColumn<QStringList>("known");  // the kind's ways
+    QTest::addColumn<bool>("knows");
+    const QStringList nav = {"address", "address:go", "menu:File/Open", "menu:File"};
+    QTest::newRow("no way: anything counts") << "" << "link" << true << nav << false;
+    QTest::newRow("no way: also nothing recorded") << "" << "" << true << nav << false;
+    QTest::newRow("the way itself") << "menu:File/Open" << "menu:File/Open" << true << nav << true;
+    QTest::newRow("a form of the way") << "address" << "address:go" << true << nav << true;
+    QTest::newRow("a command of the menu") << "menu:File" << "menu:File/Open" << true << nav << true;
+    QTest::newRow("another form") << "address:go" << "address:enter" << false << nav << true;
+    QTest::newRow("same start, other way") << "menu:File" << "menu:Filed" << false << nav << true;
+    QTest::newRow("another way") << "menu:File/Open" << "address:enter" << false << nav << true;
+    QTest::newRow("nothing recorded") << "menu:File/Open" << "" << false << nav << true;
+    QTest::newRow("the general way asked, the form recorded") << "address:go" << "address" << false << nav << true;
+    QTest::newRow("a way the kind cannot check") << "link" << "link" << true << nav << false;
+    QTest::newRow("a way with its text") << "filter:travel" << "filter:travel" << true << QStringList{"list", "filter:"} << true;
+    QTest::newRow("other text") << "filter:travel" << "filter:trav" << false << QStringList{"list", "filter:"} << true;
+    QTest::newRow("the text is missing") << "filter:" << "filter:" << true << QStringList{"list", "filter:"} << false;
+}
+
+void TestQmTasks::namedWay()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, recorded);
+    QFETCH(bool, matches);
+    QFETCH(QStringList, known);
+    QFETCH(bool, knows);
+    const TaskDefinition task = TaskDefinition::fromValues({{QStringLiteral("Kind"), QStringLiteral("browser.visit")},
+                                                           {QStringLiteral("Way"), way}});
+    QCOMPARE(task.wayMatches(recorded), matches);
+    TaskKind kind;
+    kind.ways = known;
+    QCOMPARE(TaskKinds::knowsWay(kind, way), knows);
 }
 
 void TestQmTasks::changedAfterRightClearsExamResult()

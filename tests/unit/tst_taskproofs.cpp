@@ -1,7 +1,9 @@
 // Every task of content/tasks proves itself on the real simulation widgets:
 // a fresh simulation is not done; its [Proof] played step by step makes it
-// done; its [NearMiss] on another fresh simulation leaves it not done. The
-// player's own rules are checked on a small form of plain widgets.
+// done; its [NearMiss] on another fresh simulation leaves it not done. A task
+// whose text names a way (Way=...) also has an [OtherWay]: the same result
+// reached another way, which must leave it not done. The player's own rules
+// are checked on a small form of plain widgets.
 //   tst_taskproofs            every task
 //   tst_taskproofs 806 1001   only those tasks
 #include "common/TestInstall.h"
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -34,6 +37,21 @@ namespace {
 QStringList g_onlyTasks;   // question numbers given on the command line
 
 QString taskFolder() { return QStringLiteral(ORVANTA_SOURCE_DIR "/content/tasks"); }
+
+// The task files in question-number order (only those named on the command line, if any).
+QStringList taskFiles()
+{
+    QDir dir(taskFolder());
+    QList<int> ths;
+    for (const QString& f : dir.entryList({QStringLiteral("*.ini")}, QDir::Files))
+        ths << f.section(QLatin1Char('.'), 0, 0).toInt();
+    std::sort(ths.begin(), ths.end());
+    QStringList files;
+    for (int th : ths)
+        if (g_onlyTasks.isEmpty() || g_onlyTasks.contains(QString::number(th)))
+            files << dir.filePath(QString::number(th) + QStringLiteral(".ini"));
+    return files;
+}
 
 QString firstLine(const QString& path)
 {
@@ -228,18 +246,10 @@ private slots:
     void proofs_data()
     {
         QTest::addColumn<QString>("path");
-        QDir dir(taskFolder());
-        QList<int> ths;
-        for (const QString& f : dir.entryList({QStringLiteral("*.ini")}, QDir::Files))
-            ths << f.section(QLatin1Char('.'), 0, 0).toInt();
-        std::sort(ths.begin(), ths.end());
-        QVERIFY(ths.size() >= 36);
-        for (int th : ths) {
-            const QString tag = QString::number(th);
-            if (!g_onlyTasks.isEmpty() && !g_onlyTasks.contains(tag))
-                continue;
-            QTest::newRow(qPrintable(tag)) << dir.filePath(tag + QStringLiteral(".ini"));
-        }
+        const QStringList files = taskFiles();
+        QVERIFY(!g_onlyTasks.isEmpty() || files.size() >= 36);
+        for (const QString& path : files)
+            QTest::newRow(qPrintable(QFileInfo(path).baseName())) << path;
     }
     void proofs()
     {
@@ -248,30 +258,82 @@ private slots:
         QVERIFY2(text.startsWith(QLatin1Char(';')) && text.size() > 2, "the first line is not the task text");
         const QList<ProofStep> proof = readProofSteps(path, QStringLiteral("Proof"));
         const QList<ProofStep> nearMiss = readProofSteps(path, QStringLiteral("NearMiss"));
+        const QList<ProofStep> otherWay = readProofSteps(path, QStringLiteral("OtherWay"));
         QVERIFY2(!proof.isEmpty(), "no [Proof] section");
         QVERIFY2(!nearMiss.isEmpty(), "no [NearMiss] section");
 
         const TaskDefinition task(path, text.mid(1).trimmed(), false);
         const TaskKind* kind = TaskKinds::find(task.kind());
         QVERIFY2(kind, qPrintable(QStringLiteral("unknown kind ") + task.kind()));
+        if (!task.way().isEmpty()) {
+            QVERIFY2(TaskKinds::knowsWay(*kind, task.way()),
+                     qPrintable(QStringLiteral("%1 cannot check the way %2").arg(task.kind(), task.way())));
+            QVERIFY2(!otherWay.isEmpty(), "Way without an [OtherWay] section");
+        } else {
+            QVERIFY2(otherWay.isEmpty(), "[OtherWay] without a Way");
+        }
 
         for (const bool isProof : {true, false}) {
-            QuestionWindow window;
-            TaskSimulation* sim = kind->create(task, &window);
-            window.setContent(sim);
-            window.move(0, 0);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QVERIFY2(!sim->isDone(), "done before any step");
-            ProofPlayer player(sim, isProof ? proof : nearMiss);
-            QString message;
-            const bool ok = play(player, &message);
-            QVERIFY2(ok, qPrintable((isProof ? QStringLiteral("[Proof] ") : QStringLiteral("[NearMiss] ")) + message));
-            if (isProof)
-                QVERIFY2(sim->isDone(), "[Proof] played, but the task is not done");
-            else
-                QVERIFY2(!sim->isDone(), "[NearMiss] played, and the task counts as done");
+            const QString failure = playOnFreshSimulation(task, *kind, isProof ? proof : nearMiss, isProof,
+                                                          isProof ? QStringLiteral("[Proof] ") : QStringLiteral("[NearMiss] "));
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
+    }
+
+    // Tasks whose text names a way: the named way ([Proof]) makes them done,
+    // the same result reached another way ([OtherWay]) does not.
+    void namedWays_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("done");
+        for (const QString& path : taskFiles()) {
+            const TaskDefinition task(path, QString(), false);
+            if (task.way().isEmpty())
+                continue;
+            const QString tag = QFileInfo(path).baseName();
+            QTest::newRow(qPrintable(tag + QStringLiteral(" named way ") + task.way())) << path << "Proof" << true;
+            QTest::newRow(qPrintable(tag + QStringLiteral(" other way"))) << path << "OtherWay" << false;
+        }
+    }
+    void namedWays()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, section);
+        QFETCH(bool, done);
+        const TaskDefinition task(path, firstLine(path).mid(1).trimmed(), false);
+        const TaskKind* kind = TaskKinds::find(task.kind());
+        QVERIFY(kind);
+        const QList<ProofStep> steps = readProofSteps(path, section);
+        QVERIFY2(!steps.isEmpty(), qPrintable(QStringLiteral("no [%1] section").arg(section)));
+        const QString failure = playOnFreshSimulation(task, *kind, steps, done, QLatin1Char('[') + section + QStringLiteral("] "));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+private:
+    // Plays the steps on a fresh simulation of the task; empty when they play
+    // and leave the task done (or not done) as expected, else what went wrong.
+    static QString playOnFreshSimulation(const TaskDefinition& task, const TaskKind& kind, const QList<ProofStep>& steps, bool done,
+                                        const QString& label)
+    {
+        QuestionWindow window;
+        TaskSimulation* sim = kind.create(task, &window);
+        window.setContent(sim);
+        window.move(0, 0);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return label + QStringLiteral("the window was not shown");
+        if (sim->isDone())
+            return label + QStringLiteral("done before any step");
+        ProofPlayer player(sim, steps);
+        QString message;
+        if (!play(player, &message))
+            return label + message;
+        if (done && !sim->isDone())
+            return label + QStringLiteral("played, but the task is not done");
+        if (!done && sim->isDone())
+            return label + QStringLiteral("played, and the task counts as done");
+        return {};
     }
 };
 
