@@ -1,6 +1,9 @@
-// Playing a long screen-recorded lesson with the SWF player: processor time
-// while it plays, and the time of a 10-frame jump ("后退"/"快进") at 20 places
-// along the movie. Last line: "ratio: X.XX" = worst jump over one frame interval.
+// Playing a lesson with the SWF player: processor time while it plays (with
+// its sound when there is a sound output), and the time of a 10-frame jump
+// ("后退"/"快进") at 20 places along the movie. The lesson is the movie named
+// on the command line, or a long screen-recorded one made by the test helper.
+// Last line: "ratio: X.XX" = worst jump over one frame interval.
+//   swf_play [MOVIE]
 #include "SwfFixtures.h"
 #include "platform/InstallDir.h"
 #include "swf/SwfMedia.h"
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -149,24 +153,57 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDir::set(QStringLiteral(ORVANTA_STAGE_DIR));
 
-    const QString path = QStringLiteral("swf_play_lesson.swf");
-    if (!QFileInfo::exists(path)) {
-        std::printf("making the lesson (once)...\n");
-        std::fflush(stdout);
-        const QByteArray lesson = makeLesson();
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(lesson) != lesson.size())
-            return 1;
+    QString path;
+    if (argc > 1) {
+        path = QString::fromLocal8Bit(argv[1]);
+        if (!QFileInfo(path).isFile()) {
+            std::fprintf(stderr, "no such movie: %s\n", argv[1]);
+            return 2;
+        }
+    } else {
+        path = QStringLiteral("swf_play_lesson.swf");
+        if (!QFileInfo::exists(path)) {
+            std::printf("making the lesson (once)...\n");
+            std::fflush(stdout);
+            const QByteArray lesson = makeLesson();
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(lesson) != lesson.size())
+                return 1;
+        }
     }
-    std::printf("lesson: %d x %d, %d fps, %d frames (%d min), Screen Video with a key frame every %d frames, "
-                "moving cursor, MP3 stream sound; %.1f MB\n",
-                Width, Height, Fps, Frames, Minutes, KeyInterval, QFileInfo(path).size() / 1e6);
+
+    // What the movie holds.
+    QSize size;
+    bool streamSound = false;
+    {
+        const auto movie = swf::SwfMovie::fromFile(path);
+        if (!movie->error.isEmpty()) {
+            std::fprintf(stderr, "the movie cannot be read: %s\n", qPrintable(movie->error));
+            return 1;
+        }
+        size = movie->size();
+        streamSound = movie->hasStreamSound;
+        static const std::map<int, const char*> compressions{{0, "PCM"}, {1, "ADPCM"}, {2, "MP3"}, {3, "PCM"}};
+        const auto compression = compressions.find(movie->streamFormat.compression);
+        std::printf("lesson: %s; %d x %d, %.1f fps, %d frames (%.1f min), %d video frames, %d bitmaps, "
+                    "stream sound: %s; %.1f MB\n",
+                    qPrintable(QFileInfo(path).fileName()), size.width(), size.height(), movie->frameRate,
+                    movie->frameCount(), movie->frameCount() / movie->frameRate / 60, movie->tagCounts.value(61),
+                    movie->tagCounts.value(6) + movie->tagCounts.value(20) + movie->tagCounts.value(21)
+                        + movie->tagCounts.value(35) + movie->tagCounts.value(36),
+                    !streamSound ? "none"
+                                 : qPrintable(QStringLiteral("%1 %2 Hz %3")
+                                                  .arg(QString::fromLatin1(compression != compressions.end() ? compression->second : "other"))
+                                                  .arg(movie->streamFormat.rate)
+                                                  .arg(movie->streamFormat.stereo ? QStringLiteral("stereo") : QStringLiteral("mono"))),
+                    QFileInfo(path).size() / 1e6);
+    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     std::printf("sound output: %s\n",
                 device.isNull() ? "none (the movie plays silently at its rate)" : qPrintable(device.description()));
 
     SwfPlayer player;
-    player.resize(Width, Height);
+    player.resize(size.isEmpty() ? QSize(800, 600) : size);
     player.show();
     if (!QTest::qWaitForWindowExposed(&player))
         return 1;
@@ -174,64 +211,80 @@ int main(int argc, char** argv)
     loadTime.start();
     player.setMovie(path);
     std::printf("load: %lld ms\n", loadTime.elapsed());
-    if (player.totalFrames() != Frames)
+    const int frames = player.totalFrames();
+    const double fps = player.frameRate();
+    if (frames < 2)
         return 1;
 
-    // Playing: 30 seconds from the middle of the lesson.
+    // Playing: 30 seconds from the middle of a long lesson, or as much of a
+    // short one as there is from its start (until it stops itself).
+    const int start = frames > 60 * fps ? frames / 2 : 0;
+    const int playMs = int(std::min(30.0, (frames - start) / fps) * 1000);
     int shown = 0;
     QObject::connect(&player, &SwfPlayer::frameChanged, [&](int) { ++shown; });
-    player.gotoFrame(Frames / 2);
+    player.gotoFrame(start);
     QTest::qWait(200);
     shown = 0;
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     player.play();
-    QTest::qWait(30000);
+    QTest::qWaitFor([&] { return !player.isPlaying(); }, playMs);
+    const int reached = player.frameNum();
     player.stop();
     const double cpu = cpuSeconds() - cpu0;
     const double seconds = wall.nsecsElapsed() / 1e9;
-    std::printf("playing: %.1f %% of one core (%.2f s of processor time in %.1f s; %d frames shown, %.0f due)\n",
-                100 * cpu / seconds, cpu, seconds, shown, seconds * Fps);
+    std::printf("playing%s: %.1f %% of one core (%.2f s of processor time in %.1f s; %d frames shown, %.0f due; "
+                "frame %d to %d)\n",
+                streamSound && !device.isNull() ? " with sound" : "", 100 * cpu / seconds, cpu, seconds, shown,
+                seconds * fps, start, reached);
 
     // Without a sound output the player decodes no sound: what decoding the
-    // same 30 seconds of MP3 costs, to add to the figure above.
-    {
+    // same stretch costs, to add to the figure above.
+    if (streamSound && device.isNull()) {
         const auto movie = swf::SwfMovie::fromFile(path);
         swf::SoundDecoder decoder(movie->streamFormat);
         std::vector<int16_t> samples;
+        const int end = std::min(frames, start + int(playMs / 1000.0 * fps));
         const double before = cpuSeconds();
-        for (int f = Frames / 2; f < Frames / 2 + 30 * Fps; ++f)
+        for (int f = start; f < end; ++f)
             decoder.decodeStreamBlock(movie->slice(movie->root.frames[size_t(f)].soundBlock), samples);
         const double used = cpuSeconds() - before;
-        std::printf("sound decoding of the same 30 s: %.3f s of processor time (%.2f %% of one core; %zu samples)\n",
-                    used, 100 * used / 30, samples.size());
+        const double span = (end - start) / fps;
+        std::printf("sound decoding of the same %.0f s: %.3f s of processor time (%.2f %% of one core; %zu samples)\n",
+                    span, used, 100 * used / std::max(0.001, span), samples.size());
     }
 
-    // Jumps of 10 frames each way at 20 places, their offset within the key
+    // Jumps of 10 frames each way at 20 places, their offset within a key
     // frame interval varying; each timed from the call to the drawn frame.
-    std::vector<double> times;
+    // Each jump's wall time, and its processor time: on a busy machine the
+    // difference is the time the process waited for a processor.
+    std::vector<std::pair<double, double>> times;
     for (int i = 0; i < 20; ++i) {
-        const int n = 20 + i * (Frames - 40) / 20 + (i * 37) % KeyInterval;
+        const int n = std::clamp(20 + i * (frames - 40) / 20 + (i * 37) % KeyInterval, 0, frames - 1);
         for (int step : {+10, -10}) {
             player.gotoFrame(n);
             player.repaint();
             QElapsedTimer t;
             t.start();
+            const double cpuBefore = cpuSeconds();
             player.gotoFrame(n + step);
             player.repaint();
-            times.push_back(t.nsecsElapsed() / 1e6);
-            if (player.frameNum() != std::clamp(n + step, 0, Frames - 1))
+            times.emplace_back(t.nsecsElapsed() / 1e6, (cpuSeconds() - cpuBefore) * 1e3);
+            if (player.frameNum() != std::clamp(n + step, 0, frames - 1))
                 return 1;
         }
     }
     std::sort(times.begin(), times.end());
-    const double median = (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    const double worst = times.back();
-    const double interval = 1000.0 / Fps;
-    std::printf("jumps (gotoFrame(n ± 10) and draw, 40 at 20 places): median %.1f ms, worst %.1f ms; "
-                "frame interval %.1f ms\n",
-                median, worst, interval);
+    const double median = (times[times.size() / 2 - 1].first + times[times.size() / 2].first) / 2;
+    const double worst = times.back().first;
+    double worstCpu = 0;
+    for (const auto& t : times)
+        worstCpu = std::max(worstCpu, t.second);
+    const double interval = 1000.0 / fps;
+    std::printf("jumps (gotoFrame(n ± 10) and draw, 40 at 20 places): median %.1f ms, worst %.1f ms "
+                "(%.1f ms of processor time; most used by one jump %.1f ms); frame interval %.1f ms\n",
+                median, worst, times.back().second, worstCpu, interval);
     std::printf("ratio: %.2f\n", worst / interval);
     return 0;
 }

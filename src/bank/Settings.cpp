@@ -15,7 +15,7 @@ struct Entry {
 // The one table of settings with their defaults.
 constexpr Entry kPassword{"Bank", "Password", "mqvrdeknopfasuxbgw47"};
 constexpr Entry kUpdate{"Update", "BaseAddress", "http://update.orvanta.cn/internet/"};
-constexpr Entry kFlash{"Classroom", "FlashInstallerAddress", "http://www.orvanta.cn/download/flashplayer.html"};
+constexpr Entry kFlash{"Classroom", "FlashInstallerAddress", "http://www.orvanta.cn/download/install_flash_player_ax.exe"};
 constexpr Entry kSite{"Vendor", "SiteAddress", "http://www.orvanta.cn/"};
 constexpr Entry kNews{"Vendor", "NewsAddress", "http://www.orvanta.cn/news/trainer.html"};
 constexpr Entry kChat{"Vendor", "ChatAddress", "http://www.orvanta.cn/kefu/"};

@@ -14,9 +14,10 @@ class SwfPlayback {
 public:
     virtual ~SwfPlayback() = default;
 
-    virtual void setMovie(const QString& path) = 0;
+    virtual void setMovie(const QString& path) = 0;   // empty: no movie
     virtual int frameNum() const = 0;
-    virtual int totalFrames() const = 0;
+    virtual int totalFrames() const = 0;               // 0 without a movie
+    virtual double frameRate() const = 0;              // frames per second
     virtual bool isPlaying() const = 0;
     virtual void play() = 0;
     virtual void stop() = 0;

@@ -33,6 +33,7 @@ void SwfPlayer::setMovie(const QString& path)
 
 int SwfPlayer::frameNum() const { return m_playback->frameNum(); }
 int SwfPlayer::totalFrames() const { return m_playback->totalFrames(); }
+double SwfPlayer::frameRate() const { return m_playback->frameRate(); }
 bool SwfPlayer::isPlaying() const { return m_playback->isPlaying(); }
 void SwfPlayer::play() { m_playback->play(); }
 void SwfPlayer::stop() { m_playback->stop(); }

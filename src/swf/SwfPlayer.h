@@ -20,11 +20,13 @@ public:
 
     // Loads a movie (the control's Movie) and shows its first frame; a file
     // that cannot be read shows a plain background and reports through
-    // errorOccurred.
+    // errorOccurred. An empty path lets the movie go: a plain background,
+    // nothing to play.
     void setMovie(const QString& path);
     QString movie() const { return m_path; }
     int frameNum() const;      // from 0
-    int totalFrames() const;
+    int totalFrames() const;   // 0 without a movie
+    double frameRate() const;  // frames per second
     bool isPlaying() const;
 
     void play();

@@ -68,6 +68,11 @@ void MessageBox::warning(const QString& text, QWidget* parent)
     standardBox(QMessageBox::Warning, text, QMessageBox::Ok, parent);
 }
 
+void MessageBox::plain(const QString& text, QWidget* parent)
+{
+    standardBox(QMessageBox::NoIcon, text, QMessageBox::Ok, parent);
+}
+
 bool MessageBox::question(const QString& text, QWidget* parent)
 {
     return standardBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;

@@ -18,6 +18,7 @@ int exec(QDialog* dialog);
 void error(const QString& text, QWidget* parent = nullptr);
 void information(const QString& text, QWidget* parent = nullptr);
 void warning(const QString& text, QWidget* parent = nullptr);        // warning icon, one OK
+void plain(const QString& text, QWidget* parent = nullptr);          // no icon, one OK
 bool question(const QString& text, QWidget* parent = nullptr);   // 是 / 否
 
 // --- for tests ---

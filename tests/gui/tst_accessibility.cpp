@@ -14,6 +14,7 @@
 #include "common/TestInstall.h"
 #include "common/TestMain.h"
 #include "content/ExamDateDialog.h"
+#include "content/Classroom.h"
 #include "content/StudyPlan.h"
 #include "practice/ChapterBrowser.h"
 #include "practice/PracticePlayer.h"
@@ -195,7 +196,7 @@ private slots:
         QTest::newRow("study plan") << 1 << QStringList{"学习计划", "list:章节", "push button:设置考试时间", "push button:重修",
                                                         "push button:完成", "push button:进入手把手", "label:距考试还有",
                                                         "label:37<距考试还有", "label:天"};
-        QTest::newRow("classroom") << 2 << QStringList{"网络课堂"};
+        QTest::newRow("classroom") << 2 << QStringList{"网络课堂", "list:课堂", "push button:进入课堂"};
         QTest::newRow("exam guide") << 7 << QStringList{"考试指南", "list:指南目录"};
     }
     void modules()
@@ -262,6 +263,15 @@ private slots:
         checkTree({"push button:自选题目", "push button:上一题", "push button:下一题", "push button:停  止",
                    "push button:访问官网", "push button:学习交流", "label:输入法:", "combo box:英文输入法", "题目要求", "push button:关闭",
                    "push button:1"});
+    }
+
+    void lessonPlayer()
+    {
+        QTest::mouseClick(main()->button(2), Qt::LeftButton);
+        QTest::mouseClick(Forms::wlkt->enterButton, Qt::LeftButton);
+        QVERIFY(main()->Panel3->findChild<QWidget*>(QStringLiteral("Twlkt2")));
+        checkTree({"list:视频课程", "课程视频", "slider:播放进度", "push button:播放", "push button:停止", "push button:后退",
+                   "push button:快进", "push button:上一节", "push button:下一节", "push button:返回"});
     }
 
     // Desktop automation presses a picture button through its action.

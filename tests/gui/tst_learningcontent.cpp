@@ -6,7 +6,6 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "ui/ContentPage.h"
-#include "content/Classroom.h"
 #include "content/ExamDateDialog.h"
 #include "content/ExamGuide.h"
 #include "content/StudyPlan.h"
@@ -644,38 +643,6 @@ private slots:
         main->moduleButton(1);
         QCOMPARE(Forms::xxjh->daysLeftLabel->text(), QStringLiteral("7"));
         QCOMPARE(count(QStringLiteral("select rq from rq")), QStringLiteral("7"));
-        Forms::destroyAll();
-    }
-
-    // The classroom, still a shell, is a whole page over the panel: nothing of
-    // the module beneath shows through or takes a click.
-    void classroomCoversThePanel()
-    {
-        delete Forms::szsj;
-        Forms::szsj = nullptr;
-        Forms::createAll();
-        MainWindow* main = Forms::main;
-        QSignalSpy shown(main, &MainWindow::firstShown);
-        main->show();
-        QTRY_COMPARE(shown.count(), 1);
-        QVERIFY(main->chapterBrowser && main->chapterBrowser->isVisible());
-        main->moduleButton(2);
-        QWidget* panel = main->Panel3;
-        QWidget* classroom = Forms::wlkt;
-        QVERIFY(classroom->isVisible());
-        QCOMPARE(classroom->geometry(), panel->rect());
-        QVERIFY(main->chapterBrowser->isVisible());   // stacked beneath, not hidden
-        const QImage screen = panel->grab().toImage();
-        for (int y = 2; y < panel->height(); y += 25) {
-            for (int x = 2; x < panel->width(); x += 25) {
-                QWidget* hit = panel->childAt(x, y);
-                QVERIFY2(hit == classroom || classroom->isAncestorOf(hit), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            }
-        }
-        // The page itself is drawn: its own colour where the browser had its list and buttons.
-        const QColor page = classroom->palette().color(QPalette::Window);
-        for (const QPoint& p : {QPoint(100, 200), QPoint(300, 610), QPoint(900, 300), QPoint(1010, 630)})
-            QCOMPARE(screen.pixelColor(p), page);
         Forms::destroyAll();
     }
 };

@@ -518,6 +518,62 @@ private slots:
         QCOMPARE(player.frameNum(), 0);
     }
 
+    // An empty path lets the movie go: nothing to play, no error.
+    void emptyPathLetsTheMovieGo()
+    {
+        SwfPlayer player;
+        player.setMovie(writeFile(QStringLiteral("moves.swf"), movesMovie()));
+        QCOMPARE(player.frameRate(), 15.0);
+        player.play();
+        QSignalSpy errors(&player, &SwfPlayer::errorOccurred);
+        QSignalSpy frames(&player, &SwfPlayer::frameChanged);
+        player.setMovie(QString());
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(player.totalFrames(), 0);
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames.first().first().toInt(), 0);
+        player.play();
+        player.gotoFrame(5);
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(player.frameNum(), 0);
+        player.grab();
+        QCoreApplication::processEvents();
+        QVERIFY(errors.isEmpty());
+    }
+
+    // A fault found while drawing one movie is not said of the movie loaded
+    // after it, before the report came round.
+    void drawingErrorStaysWithItsMovie()
+    {
+        BitWriter bitmap;
+        bitmap.u16(1);
+        bitmap.u8(5);
+        bitmap.u16(4);
+        bitmap.u16(4);
+        bitmap.bytes(QByteArray(20, 'x'));   // not zlib data
+        BitWriter place;
+        place.u8(0x06);
+        place.u16(1);
+        place.u16(1);
+        place.matrix(QTransform());
+        const QString bad = writeFile(QStringLiteral("bad bitmap.swf"),
+                                      movieWithTags(tag(20, bitmap.data()) + tag(26, place.data()) + tag(1, {}) + tag(0, {})));
+        SwfPlayer player;
+        player.resize(200, 150);
+        QSignalSpy errors(&player, &SwfPlayer::errorOccurred);
+        player.setMovie(bad);
+        QVERIFY(errors.isEmpty());   // read well; the bitmap fails when drawn
+        player.grab();
+        player.setMovie(writeFile(QStringLiteral("moves.swf"), movesMovie()));
+        QCoreApplication::processEvents();
+        QVERIFY(errors.isEmpty());
+        // Drawn and left alone, it is reported.
+        player.setMovie(bad);
+        player.grab();
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY(errors.first().first().toString().contains(QStringLiteral("bad bitmap.swf")));
+    }
+
     void gotoFrameClamps_data()
     {
         QTest::addColumn<int>("target");

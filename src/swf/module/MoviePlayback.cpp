@@ -39,6 +39,15 @@ public:
     void setMovie(const QString& path) override
     {
         stopPlay();
+        if (path.isEmpty()) {
+            m_movie.reset();
+            m_renderer.reset();
+            m_state = Timeline::PlayState{0, false};
+            m_eventSounds.clear();
+            m_path.clear();
+            frameShown();
+            return;
+        }
         m_movie = SwfMovie::fromFile(path);
         m_renderer = std::make_unique<swf::SwfRenderer>(m_movie);
         m_state = Timeline::PlayState{0, false};
@@ -52,6 +61,7 @@ public:
 
     int frameNum() const override { return m_state.frame; }
     int totalFrames() const override { return m_movie ? m_movie->frameCount() : 0; }
+    double frameRate() const override { return m_movie && m_movie->frameRate > 0 ? m_movie->frameRate : 12; }
     bool isPlaying() const override { return m_state.playing; }
 
     void play() override
@@ -104,9 +114,10 @@ public:
         if (!m_errorReported && !m_renderer->error().isEmpty()) {
             // Not from inside the paint: a handler may well show a box.
             m_errorReported = true;
-            QTimer::singleShot(0, &m_timer, [this, message = m_renderer->error()] {
-                if (error)
-                    error(QStringLiteral("视频文件“%1”有错误：%2").arg(m_path, message));
+            // Said of the movie drawn, not of one loaded meanwhile.
+            QTimer::singleShot(0, &m_timer, [this, path = m_path, message = m_renderer->error()] {
+                if (error && path == m_path)
+                    error(QStringLiteral("视频文件“%1”有错误：%2").arg(path, message));
             });
         }
     }
