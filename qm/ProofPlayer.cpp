@@ -516,13 +516,15 @@ void ProofPlayer::act(int index)
 void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
 {
     QPointer<QWidget> guard(target);
-    const auto typeOne = [&](QChar ch) {
+    const int index = m_next - 1;
+    const auto typeOne = [&](QChar ch, int count) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(target, &press);
         if (!guard)
             return;
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(target, &release);
+        emit typed(index, count);
     };
     const auto done = [this, guard, text] {
         // An editable combo box may complete the text inline: the learner's
@@ -534,10 +536,10 @@ void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
         QTimer::singleShot(m_stepMs, this, &ProofPlayer::runStep);
     };
     if (m_keyMs <= 0) {
-        for (const QChar ch : text) {
+        for (int i = 0; i < text.size(); ++i) {
             if (!guard || !m_running)
                 break;
-            typeOne(ch);
+            typeOne(text.at(i), i + 1);
         }
         if (!guard) {
             fail(QStringLiteral("输入时控件已关闭"));
@@ -552,7 +554,7 @@ void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
         done();
         return;
     }
-    typeOne(text.at(from));
+    typeOne(text.at(from), from + 1);
     QTimer::singleShot(m_keyMs, this, [this, guard, text, from] {
         if (guard)
             typeText(guard, text, from + 1);
@@ -577,6 +579,9 @@ bool ProofPlayer::perform(const ProofStep& step, QString* error)
     }
     const QString& verb = step.verb;
     const QString& arg = step.argument;
+
+    if (verb == QLatin1String("point"))   // only shows where: the pointer moves there
+        return true;
 
     if (verb == QLatin1String("click")) {
         if (auto* menu = qobject_cast<QMenu*>(o)) {
