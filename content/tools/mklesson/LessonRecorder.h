@@ -23,7 +23,7 @@ class LessonRecorder : public QObject {
 public:
     struct Options {
         int fps = 10;
-        int keyFrameSeconds = 20;   // a key frame at least this often (on a changed frame)
+        int keyFrameSeconds = 60;   // a key frame at least this often (on a changed frame), besides each part's first
         int kbps = 32;              // MP3 bit rate
         QString framesDir;          // when set: every video frame as PNG, and lesson.info
     };
