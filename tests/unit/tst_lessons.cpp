@@ -3,7 +3,9 @@
 // the player's own reader and decoders. The movie is a standard SWF; its
 // video shows exactly the frames the recorder captured, in their order; its
 // stream sound decodes to the length of the narration track, with speech
-// where each narration was placed.
+// where each narration was placed. Every lesson of the shipped bank has its
+// recorded file in the installation, within the length and size limits.
+#include "common/TestInstall.h"
 #include "common/TestMain.h"
 
 #include "swf/SwfMedia.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -194,6 +197,30 @@ private slots:
         QVERIFY(lastStart + lastLength + 2000 < track);
         QVERIFY2(rms(samples, latency + lastStart + lastLength + 500, track - lastStart - lastLength - 1000) < 150,
                  "sound after the last narration");
+    }
+
+    void shippedLessons()
+    {
+        TestInstall install;   // the shipped bank
+        QVERIFY(install.isValid());
+        // A topic for each of the twelve chapters, at least two lessons in each.
+        const QStringList topics = install.column(QStringLiteral("select list from wlkt order by id"));
+        QCOMPARE(topics.size(), 12);
+        for (const QString& topic : topics)
+            QVERIFY2(install.column(QStringLiteral("select spname from wlktsp where wlkt = ?"), {topic}).size() >= 2,
+                     qPrintable(topic));
+        const QStringList files = install.column(QStringLiteral("select spname from wlktsp order by id"));
+        QVERIFY(files.size() >= 24);
+        for (const QString& name : files) {
+            const QString path = TestPaths::stage() + QStringLiteral("/Vide1/") + name;
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            const auto movie = swf::SwfMovie::fromFile(path);
+            QVERIFY2(movie->error.isEmpty() && movie->unhandled.isEmpty(), qPrintable(name));
+            QVERIFY2(movie->version <= 10 && movie->hasStreamSound, qPrintable(name));
+            const double minutes = movie->frameCount() / movie->frameRate / 60;
+            QVERIFY2(minutes >= 1 && minutes <= 4, qPrintable(QStringLiteral("%1: %2 min").arg(name).arg(minutes)));
+            QVERIFY2(QFileInfo(path).size() / 1e6 / minutes <= 2.0, qPrintable(name));
+        }
     }
 };
 
