@@ -183,15 +183,22 @@ bool findLink(QTextBrowser* browser, const QString& text, QPoint* pos, QString* 
     return false;
 }
 
-// The object that shows an action to the learner, for the pointer.
+// The object that shows an action to the learner, for the pointer: its
+// tool button first; a window that only holds the action for its shortcut
+// shows nothing.
 QWidget* shownWidgetOf(QAction* action)
 {
+    QWidget* holder = nullptr;
     for (QObject* o : action->associatedObjects()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->isVisible() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w))
+        if (!w || !w->isVisible() || qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
+            continue;
+        if (qobject_cast<QAbstractButton*>(w))
             return w;
+        if (!holder)
+            holder = w;
     }
-    return nullptr;
+    return holder;
 }
 
 QMenu* openMenuOf(QAction* action)

@@ -1,6 +1,6 @@
-// The lesson recorder: a small lesson (a page, a task with a typed step and a
-// menu, the summary) is recorded by the real mklesson, then read back with
-// the player's own reader and decoders. The movie is a standard SWF; its
+// The lesson recorder: a small lesson (a page, a task with a pointed-at
+// control, a typed step and a menu, the summary) is recorded by the real
+// mklesson, then read back with the player's own reader and decoders. The movie is a standard SWF; its
 // video shows exactly the frames the recorder captured, in their order; its
 // stream sound decodes to the length of the narration track, with speech
 // where each narration was placed. Every lesson of the shipped bank has its
@@ -73,8 +73,8 @@ private slots:
             else if (f.size() == 2)
                 m_lesson.info[f.at(0)] = f.at(1).toLongLong();
         }
-        // The page, the task, its three steps and the summary each have their narration.
-        QCOMPARE(m_lesson.spoken.size(), 6);
+        // The page, the task, its four steps and the summary each have their narration.
+        QCOMPARE(m_lesson.spoken.size(), 7);
     }
 
     void standardMovie()
