@@ -183,22 +183,18 @@ bool findLink(QTextBrowser* browser, const QString& text, QPoint* pos, QString* 
     return false;
 }
 
-// The object that shows an action to the learner, for the pointer: its
-// tool button first; a window that only holds the action for its shortcut
-// shows nothing.
-QWidget* shownWidgetOf(QAction* action)
+// What shows an action to the learner, for the pointer: a button (a tool
+// button) when `button`, otherwise any other widget, such as a window that
+// holds the action for its shortcut.
+QWidget* shownWidgetOf(QAction* action, bool button)
 {
-    QWidget* holder = nullptr;
     for (QObject* o : action->associatedObjects()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isVisible() || qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
-            continue;
-        if (qobject_cast<QAbstractButton*>(w))
+        if (w && w->isVisible() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w)
+            && (qobject_cast<QAbstractButton*>(w) != nullptr) == button)
             return w;
-        if (!holder)
-            holder = w;
     }
-    return holder;
+    return nullptr;
 }
 
 QMenu* openMenuOf(QAction* action)
@@ -829,11 +825,13 @@ QPoint ProofPlayer::globalPointOf(QObject* target, const ProofStep& step) const
     if (auto* action = qobject_cast<QAction*>(target)) {
         if (QMenu* open = openMenuOf(action))
             return open->mapToGlobal(open->actionGeometry(action).center());
-        if (QWidget* shown = shownWidgetOf(action))
-            return shown->mapToGlobal(shown->rect().center());
+        if (QWidget* button = shownWidgetOf(action, true))
+            return button->mapToGlobal(button->rect().center());
         QAction* entry = nullptr;
         if (QMenuBar* bar = menuBarOf(action, &entry))
             return bar->mapToGlobal(bar->actionGeometry(entry).center());
+        if (QWidget* holder = shownWidgetOf(action, false))
+            return holder->mapToGlobal(holder->rect().center());
         return m_simulation ? m_simulation->mapToGlobal(m_simulation->rect().center()) : QPoint();
     }
     auto* w = qobject_cast<QWidget*>(target);
