@@ -1,5 +1,6 @@
 #include "Demonstration.h"
 
+#include "PointerArrow.h"
 #include "QuestionWindow.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@
 namespace {
 const QString kPlay = QStringLiteral("演示");
 const QString kStop = QStringLiteral("停止演示");
-
-// The arrow of a mouse pointer, tip at (1, 1).
-QPolygon arrowShape()
-{
-    return QPolygon({QPoint(1, 1), QPoint(1, 22), QPoint(6, 17), QPoint(10, 26), QPoint(14, 24), QPoint(10, 16),
-                     QPoint(17, 16)});
-}
 
 class Pointer : public QWidget {
 public:
@@ -39,7 +33,7 @@ public:
         QPainter p(&shape);
         p.setPen(QPen(Qt::color1, 3));
         p.setBrush(Qt::color1);
-        p.drawPolygon(arrowShape());
+        p.drawPolygon(PointerArrow::shape());
         p.end();
         setMask(shape);
     }
@@ -51,7 +45,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::black);
         QPainterPath path;
-        path.addPolygon(QPolygonF(arrowShape()).translated(0.5, 0.5));
+        path.addPolygon(QPolygonF(PointerArrow::shape()).translated(0.5, 0.5));
         path.closeSubpath();
         p.fillPath(path, Qt::white);
     }

@@ -183,12 +183,15 @@ bool findLink(QTextBrowser* browser, const QString& text, QPoint* pos, QString* 
     return false;
 }
 
-// The object that shows an action to the learner, for the pointer.
-QWidget* shownWidgetOf(QAction* action)
+// What shows an action to the learner, for the pointer: a button (a tool
+// button) when `button`, otherwise any other widget, such as a window that
+// holds the action for its shortcut.
+QWidget* shownWidgetOf(QAction* action, bool button)
 {
     for (QObject* o : action->associatedObjects()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->isVisible() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w))
+        if (w && w->isVisible() && !qobject_cast<QMenu*>(w) && !qobject_cast<QMenuBar*>(w)
+            && (qobject_cast<QAbstractButton*>(w) != nullptr) == button)
             return w;
     }
     return nullptr;
@@ -516,13 +519,15 @@ void ProofPlayer::act(int index)
 void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
 {
     QPointer<QWidget> guard(target);
-    const auto typeOne = [&](QChar ch) {
+    const int index = m_next - 1;
+    const auto typeOne = [&](QChar ch, int count) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(target, &press);
         if (!guard)
             return;
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(target, &release);
+        emit typed(index, count);
     };
     const auto done = [this, guard, text] {
         // An editable combo box may complete the text inline: the learner's
@@ -534,10 +539,10 @@ void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
         QTimer::singleShot(m_stepMs, this, &ProofPlayer::runStep);
     };
     if (m_keyMs <= 0) {
-        for (const QChar ch : text) {
+        for (int i = 0; i < text.size(); ++i) {
             if (!guard || !m_running)
                 break;
-            typeOne(ch);
+            typeOne(text.at(i), i + 1);
         }
         if (!guard) {
             fail(QStringLiteral("输入时控件已关闭"));
@@ -552,7 +557,7 @@ void ProofPlayer::typeText(QWidget* target, const QString& text, int from)
         done();
         return;
     }
-    typeOne(text.at(from));
+    typeOne(text.at(from), from + 1);
     QTimer::singleShot(m_keyMs, this, [this, guard, text, from] {
         if (guard)
             typeText(guard, text, from + 1);
@@ -577,6 +582,9 @@ bool ProofPlayer::perform(const ProofStep& step, QString* error)
     }
     const QString& verb = step.verb;
     const QString& arg = step.argument;
+
+    if (verb == QLatin1String("point"))   // only shows where: the pointer moves there
+        return true;
 
     if (verb == QLatin1String("click")) {
         if (auto* menu = qobject_cast<QMenu*>(o)) {
@@ -817,11 +825,13 @@ QPoint ProofPlayer::globalPointOf(QObject* target, const ProofStep& step) const
     if (auto* action = qobject_cast<QAction*>(target)) {
         if (QMenu* open = openMenuOf(action))
             return open->mapToGlobal(open->actionGeometry(action).center());
-        if (QWidget* shown = shownWidgetOf(action))
-            return shown->mapToGlobal(shown->rect().center());
+        if (QWidget* button = shownWidgetOf(action, true))
+            return button->mapToGlobal(button->rect().center());
         QAction* entry = nullptr;
         if (QMenuBar* bar = menuBarOf(action, &entry))
             return bar->mapToGlobal(bar->actionGeometry(entry).center());
+        if (QWidget* holder = shownWidgetOf(action, false))
+            return holder->mapToGlobal(holder->rect().center());
         return m_simulation ? m_simulation->mapToGlobal(m_simulation->rect().center()) : QPoint();
     }
     auto* w = qobject_cast<QWidget*>(target);

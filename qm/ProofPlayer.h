@@ -10,7 +10,7 @@ class QWidget;
 // One step of a task's proof, as written in task.ini:
 //   <verb> <name> [<argument>] [ | <caption>]
 struct ProofStep {
-    QString verb;       // click doubleclick rightclick type choose check key
+    QString verb;       // click doubleclick rightclick type choose check key point
     QString name;       // object name, or Parent/Child path; "-" = the focused widget (key)
     QString argument;   // the rest of the line before " | "
     QString caption;    // what the demonstration shows while the step plays
@@ -54,6 +54,8 @@ public:
 signals:
     // A step is about to act on the control at that global position.
     void pointing(int index, const QPoint& globalPos, const QString& caption);
+    // A type step has just typed its count-th character (1, 2 ...).
+    void typed(int index, int count);
     void finished(bool ok, const QString& error);
 
 private:

@@ -10,7 +10,10 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   # The accessibility test: a session bus with the accessibility bus, read through Debian's own Python
   dbus-daemon at-spi2-core python3-pyatspi
   # The lesson player: video and sound decoding (and the encoders the test movies use), zlib and LZMA movies
-  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev)
+  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev
+  # The classroom's lessons are recorded at build time: the narration is spoken by espeak-ng's
+  # Mandarin voice (the library, with its voice data) and encoded as MP3 stream sound by libmp3lame
+  libespeak-ng-dev espeak-ng-data libmp3lame-dev)
 
 ensure_packages() {
   local missing=()

@@ -1,11 +1,14 @@
 // Builds the encrypted question bank from the text sources:
-//   mkbank OUT.db PASSWORD [--chapters FILE --tasks DIR] FILE.sql...
+//   mkbank OUT.db PASSWORD [--chapters FILE --tasks DIR] [--lessons DIR] FILE.sql...
 // keyed as the trainer opens it (bank/BankKey).
 // The SQL files run in the order given, each as one script. With --chapters
 // and --tasks the practice chapters (sbslist), the questions (sbsti) and the
 // ten fixed papers (gdks, with their catalogue lines in mnkc) are made from
 // the chapters file and the task files: a task's question number is its file
-// name, its text the file's first line ("; <text>").
+// name, its text the file's first line ("; <text>"). With --lessons the
+// classroom's video lessons (wlktsp) are made from the lesson files: each
+// names its title and its topic (a wlkt row of the SQL files), and its video
+// is Vide1/<file name>.swf, which the build records from the same file.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -108,6 +111,38 @@ QList<Question> readTasks(const QString& dir, QMap<int, Chapter>& chapters, cons
     for (int i = 0; i < questions.size(); ++i)
         chapters[questions.at(i).chapter].questions << i;
     return questions;
+}
+
+struct Lesson {
+    QString title;
+    QString topic;
+    QString video;   // spname
+    QString path;
+};
+
+// "title:" and "topic:" of each lesson file, in file name order.
+QList<Lesson> readLessons(const QString& dir)
+{
+    QList<Lesson> lessons;
+    const QDir d(dir);
+    for (const QString& file : d.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        Lesson lesson;
+        lesson.path = d.filePath(file);
+        lesson.video = file.chopped(4) + QStringLiteral(".swf");
+        for (const QString& raw : readUtf8(lesson.path).split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1String("==")))
+                break;
+            if (line.startsWith(QLatin1String("title:")))
+                lesson.title = line.mid(6).trimmed();
+            else if (line.startsWith(QLatin1String("topic:")))
+                lesson.topic = line.mid(6).trimmed();
+        }
+        if (lesson.title.isEmpty() || lesson.topic.isEmpty())
+            die(QStringLiteral("%1: a lesson names its \"title:\" and \"topic:\" before its first part").arg(lesson.path));
+        lessons << lesson;
+    }
+    return lessons;
 }
 
 // Largest remainder: whole numbers near total * weight / sum, adding up to total.
@@ -271,7 +306,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
-    QString chaptersPath, tasksDir;
+    QString chaptersPath, tasksDir, lessonsDir;
     for (int i = 1; i + 1 < args.size();) {
         if (args.at(i) == QLatin1String("--chapters")) {
             chaptersPath = args.at(i + 1);
@@ -279,12 +314,15 @@ int main(int argc, char** argv)
         } else if (args.at(i) == QLatin1String("--tasks")) {
             tasksDir = args.at(i + 1);
             args.remove(i, 2);
+        } else if (args.at(i) == QLatin1String("--lessons")) {
+            lessonsDir = args.at(i + 1);
+            args.remove(i, 2);
         } else {
             ++i;
         }
     }
     if (args.size() < 4 || chaptersPath.isEmpty() != tasksDir.isEmpty()) {
-        std::fprintf(stderr, "usage: mkbank OUT.db PASSWORD [--chapters FILE --tasks DIR] FILE.sql...\n");
+        std::fprintf(stderr, "usage: mkbank OUT.db PASSWORD [--chapters FILE --tasks DIR] [--lessons DIR] FILE.sql...\n");
         return 2;
     }
 
@@ -299,6 +337,7 @@ int main(int argc, char** argv)
             die(QStringLiteral("%1 holds no task files").arg(tasksDir));
         paperSize = assignPapers(questions, chapters);
     }
+    const QList<Lesson> lessons = lessonsDir.isEmpty() ? QList<Lesson>() : readLessons(lessonsDir);
 
     const QString out = args.at(1);
     Bank bank;
@@ -358,6 +397,23 @@ int main(int argc, char** argv)
                      .arg(kPapers)
                      .arg(paperSize)
                      .arg(kPaperSize));
+    }
+
+    if (!lessonsDir.isEmpty()) {
+        int id = 0;
+        for (const Lesson& l : lessons) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(bank.db, "SELECT count(*) FROM wlkt WHERE list = ?", -1, &st, nullptr);
+            const QByteArray topic = l.topic.toUtf8();
+            sqlite3_bind_text(st, 1, topic.constData(), int(topic.size()), SQLITE_TRANSIENT);
+            const bool known = st && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+            sqlite3_finalize(st);
+            if (!known)
+                bank.fail(QStringLiteral("%1: the topic \"%2\" is not a classroom topic (wlkt)").arg(l.path, l.topic));
+            bank.insert("INSERT INTO wlktsp (id, wlkt, list, spname) VALUES (?, ?, ?, ?)",
+                        {QString::number(++id), l.topic, l.title, l.video}, l.path);
+        }
+        note(QStringLiteral("%1 video lessons").arg(lessons.size()));
     }
 
     bank.exec("COMMIT", QStringLiteral("commit"));

@@ -329,6 +329,7 @@ InternetBrowser::InternetBrowser(BrowserState& state, QWidget* parent)
     buildMenus();
     buildToolBars();
     m_zone = new QLabel(QStringLiteral("Internet"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addPermanentWidget(m_zone);
     statusBar()->setVisible(m_state.statusBarVisible);
 

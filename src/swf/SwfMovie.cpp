@@ -419,7 +419,7 @@ private:
     void parsePlace(SwfReader& r, int code, Frame& frame);
     void parseActions(SwfReader& r, Frame& frame);
     void parseVideoFrame(SwfReader& r, qsizetype bodyOffset);
-    static bool isVideoKeyFrame(int codec, const uint8_t* data, size_t size);
+    static bool isVideoKeyFrame(int codec, int width, const uint8_t* data, size_t size);
 };
 
 void MovieParser::parse(const QByteArray& file)
@@ -1182,8 +1182,16 @@ void MovieParser::parseActions(SwfReader& r, Frame& frame)
     }
 }
 
-bool MovieParser::isVideoKeyFrame(int codec, const uint8_t* d, size_t n)
+bool MovieParser::isVideoKeyFrame(int codec, int width, const uint8_t* d, size_t n)
 {
+    if ((codec == 3 || codec == 6) && n > 4) {
+        // The frame-kind byte that most recorders put first (see VideoDecoder).
+        auto imageWidth = [](const uint8_t* p) { return ((p[0] & 0x0F) << 8) | p[1]; };
+        if (imageWidth(d) != width && imageWidth(d + 1) == width) {
+            ++d;
+            --n;
+        }
+    }
     switch (codec) {
     case 2: {  // Sorenson H.263: picture type after the start code and size
         SwfReader r(d, n);
@@ -1264,7 +1272,7 @@ void MovieParser::parseVideoFrame(SwfReader& r, qsizetype bodyOffset)
         v.keyFrames.resize(size_t(number) + 1, false);
     }
     v.frames[size_t(number)] = StreamBlock{bodyOffset + 4, qsizetype(r.remaining())};
-    v.keyFrames[size_t(number)] = isVideoKeyFrame(v.codec, r.current(), r.remaining());
+    v.keyFrames[size_t(number)] = isVideoKeyFrame(v.codec, v.width, r.current(), r.remaining());
 }
 
 std::shared_ptr<SwfMovie> SwfMovie::fromData(const QByteArray& file)

@@ -257,6 +257,17 @@ private slots:
         const QByteArray plain = videoMovie(3), padded = videoMovie(3, true);
         for (int f : {0, 7, 13, 29})
             QCOMPARE(render(padded, f), render(plain, f));
+        // Its key frames are found as well: a jump decodes from the one before.
+        auto keyFrames = [](const QByteArray& file) {
+            const auto movie = swf::SwfMovie::fromData(file);
+            for (const swf::Character& c : movie->characters)
+                if (c.kind == swf::Character::VideoKind)
+                    return c.video->keyFrames;
+            return std::vector<bool>();
+        };
+        const std::vector<bool> keys = keyFrames(padded);
+        QVERIFY(!keys.empty() && keys.front());
+        QCOMPARE(keys, keyFrames(plain));
     }
 
     void streamSound_data()

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -89,6 +90,7 @@ public:
     QComboBox* combo;
     QListWidget* list;
     QLineEdit* field;
+    QToolBar* tools;
 
     Form()
     {
@@ -147,6 +149,10 @@ public:
         action->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
         addAction(action);
         connect(action, &QAction::triggered, this, [this] { ++triggered; });
+        // Also on a tool bar, as the simulations hold their tool bar's actions for their shortcuts.
+        tools = new QToolBar(this);
+        tools->addAction(action);
+        l->addWidget(tools);
     }
 };
 }  // namespace
@@ -200,6 +206,8 @@ private slots:
         QTest::newRow("shortcut key") << QStringList{"key Form Ctrl+R", "click ActionRefresh"} << "" << "|0|小||old|2";
         QTest::newRow("missing item") << QStringList{"choose Names 丙"} << "没有“丙”" << "|0|小||old|0";
         QTest::newRow("unknown verb") << QStringList{"drag Names"} << "未知的动作" << "|0|小||old|0";
+        QTest::newRow("point only shows") << QStringList{"point Option", "point Names 乙", "point ActionRefresh"} << ""
+                                          << "|0|小||old|0";
     }
     void playerRules()
     {
@@ -241,6 +249,25 @@ private slots:
         QCOMPARE(form.doubled, QStringLiteral("乙"));
         QCOMPARE(form.removed, QStringLiteral("甲"));
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The pointer goes to what shows a control: an item, the tool button of an action.
+    void pointerTargets()
+    {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ProofPlayer player(&form, {ProofStep::parse(QStringLiteral("point Names 乙")),
+                                   ProofStep::parse(QStringLiteral("point ActionRefresh"))});
+        QList<QPoint> shown;
+        connect(&player, &ProofPlayer::pointing, this, [&shown](int, const QPoint& at) { shown << at; });
+        QString message;
+        QVERIFY2(play(player, &message), qPrintable(message));
+        QCOMPARE(shown.size(), 2);
+        QListWidgetItem* item = form.list->findItems(QStringLiteral("乙"), Qt::MatchExactly).value(0);
+        QCOMPARE(shown.at(0), form.list->viewport()->mapToGlobal(form.list->visualItemRect(item).center()));
+        QWidget* button = form.tools->widgetForAction(form.findChild<QAction*>(QStringLiteral("ActionRefresh")));
+        QCOMPARE(shown.at(1), button->mapToGlobal(button->rect().center()));
     }
 
     void proofs_data()
