@@ -10,11 +10,20 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   # The accessibility test: a session bus with the accessibility bus, read through Debian's own Python
   dbus-daemon at-spi2-core python3-pyatspi
   # The lesson player: video and sound decoding (and the encoders the test movies use), zlib and LZMA movies
-  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev)
+  libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev
+  # The updater checks the maker's signature (minisign's format) with libsodium; minisign signs
+  # an update (tools/publish-update.sh) and the tests' throwaway keys
+  libsodium-dev minisign
+  # The package's launcher is tested under a Wayland compositor with XWayland
+  weston xwayland)
+# ./run --package: the Debian package (dpkg-shlibdeps finds its libraries) and its check.
+PACKAGE_TOOLS=(dpkg-dev lintian)
 
+# ensure_packages [PACKAGE...]: the given packages, or PACKAGES.
 ensure_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  (( ${#wanted[@]} )) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   (( ${#missing[@]} == 0 )) && return 0
