@@ -141,10 +141,11 @@ class TestUpdater : public QObject {
             + "\nPublicKey=" + m_maker.publicKey + "\n[Install]\nPortable=" + (portable ? "1" : "0") + "\n";
     }
 
-    void publish(const QString& date, const KeyPair* key = nullptr)
+    void publish(const QString& date, const KeyPair* key = nullptr, const QString& from = {}, const QString& to = {})
     {
         QProcess helper;
-        helper.start("bash", {ORVANTA_SOURCE_DIR "/tools/publish-update.sh", "--install", at("new"), "--out", at("pub"),
+        helper.start("bash", {ORVANTA_SOURCE_DIR "/tools/publish-update.sh", "--install", from.isEmpty() ? at("new") : from,
+                              "--out", to.isEmpty() ? at("pub") : to,
                               "--for", "unknown", "--for", "1.0.0.1", "--date", date, "--banben", "V2 二〇二七",
                               "--key", (key ? key : &m_maker)->secret});
         QVERIFY(helper.waitForFinished(60000));
@@ -207,6 +208,10 @@ private slots:
         m_maker = makeKey(m_keys.path(), "maker");
         m_other = makeKey(m_keys.path(), "other");
         QVERIFY(!m_maker.publicKey.isEmpty() && !m_other.publicKey.isEmpty());
+        // The new version published once; each case starts from a copy.
+        m_started = m_keys.filePath("started.txt");
+        makeInstallation(m_keys.filePath("new"), true);
+        publish("2027-02-01", &m_maker, m_keys.filePath("new"), m_keys.filePath("pub"));
     }
 
     void init()
@@ -217,10 +222,10 @@ private slots:
         m_elsewhere->setRoot(at("pub"));
         m_server->setRoot(at("pub"));
         m_inst = at("inst");
-        m_started = at("started.txt");
+        QFile::remove(m_started);
         makeInstallation(at("inst"), false);
         makeInstallation(at("new"), true);
-        publish("2027-02-01");
+        QVERIFY(run("cp", {"-a", m_keys.filePath("pub"), at("pub")}) == "");
     }
     void cleanup()
     {
@@ -282,7 +287,7 @@ private slots:
         QVERIFY(!m_server->requests.contains("unknown/files/images/same.png"));
         QVERIFY(!m_server->requests.contains("unknown/files/app_upd"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList({"inst", "new", "pub", "started.txt"}));
+                 QStringList({"inst", "new", "pub"}));
         QVERIFY(m_elsewhere->requests.isEmpty());
     }
 
