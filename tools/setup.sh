@@ -13,11 +13,20 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libavcodec-dev libavutil-dev libswscale-dev zlib1g-dev liblzma-dev
   # The classroom's lessons are recorded at build time: the narration is spoken by espeak-ng's
   # Mandarin voice (the library, with its voice data) and encoded as MP3 stream sound by libmp3lame
-  libespeak-ng-dev espeak-ng-data libmp3lame-dev)
+  libespeak-ng-dev espeak-ng-data libmp3lame-dev
+  # The updater checks the maker's signature (minisign's format) with libsodium; minisign signs
+  # an update (tools/publish-update.sh) and the tests' throwaway keys
+  libsodium-dev minisign
+  # The package's launcher is tested under a Wayland compositor with XWayland
+  weston xwayland)
+# ./run --package: the Debian package (dpkg-shlibdeps finds its libraries) and its check.
+PACKAGE_TOOLS=(dpkg-dev lintian)
 
+# ensure_packages [PACKAGE...]: the given packages, or PACKAGES.
 ensure_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  (( ${#wanted[@]} )) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   (( ${#missing[@]} == 0 )) && return 0

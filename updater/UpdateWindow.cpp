@@ -18,6 +18,7 @@ UpdateWindow::UpdateWindow(QWidget* parent) : QWidget(parent)
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
+    statusLabel->setTextFormat(Qt::PlainText);   // names and version texts come from the update server
     statusLabel->setAccessibleName(QStringLiteral("升级状态"));
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));

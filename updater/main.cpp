@@ -1,7 +1,8 @@
 // app_upd: the updater of an Orvanta installation, staged beside the trainer.
 // Started by the trainer (or by hand) without arguments; --unattended shows no
 // window and reports on standard output (scripts and tests), ending with exit
-// code 0 when the installation is up to date.
+// code 0 when the installation is up to date (updated, or no update offered)
+// and 1 when the update was refused or failed.
 #include "UpdateWindow.h"
 #include "Updater.h"
 
@@ -27,24 +28,25 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     auto startTrainer = [&] {
+        out << QStringLiteral("正在启动 Orvanta。") << Qt::endl;
         updater.releaseLock();
         QProcess::startDetached(updater.trainerPath(), {}, QCoreApplication::applicationDirPath());
     };
     QObject::connect(&updater, &Updater::finished, &app,
-                     [&](bool updated, const QString& message, bool trainerRunning) {
+                     [&](Updater::Outcome outcome, const QString& message, bool mayStartTrainer) {
         out << (message.isEmpty() ? QStringLiteral("升级完成。") : message) << Qt::endl;
-        const bool failed = !updated && message != QStringLiteral("已经是最新版本!");
+        const bool failed = outcome == Updater::Outcome::Failed;
         exitCode = failed ? 1 : 0;
         if (!failed || unattended) {
-            if (!trainerRunning)
+            if (mayStartTrainer)
                 startTrainer();
             app.exit(exitCode);
             return;
         }
         // The learner reads what went wrong; the old version starts again after.
         window.showFailure(message);
-        QObject::connect(&window, &UpdateWindow::closed, &app, [&, trainerRunning] {
-            if (!trainerRunning)
+        QObject::connect(&window, &UpdateWindow::closed, &app, [&, mayStartTrainer] {
+            if (mayStartTrainer)
                 startTrainer();
             app.exit(exitCode);
         });

@@ -3,7 +3,9 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "bank/LearnerData.h"
 #include "platform/SingleInstance.h"
+#include "ui/MessageBox.h"
 #include "ui/Errors.h"
 #include "ui/Translations.h"
 
@@ -48,6 +50,10 @@ int runTrainer(OrvantaApplication& app, std::function<void()> whenShown)
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         useToolkitTranslation();
+        // The learner's bank is ready before any form opens it.
+        const QString notice = LearnerData::prepare();
+        if (!notice.isEmpty())
+            MessageBox::warning(notice);
         Forms::createAll();
         if (whenShown)
             new FirstExposure(Forms::main, [fn = std::move(whenShown)] {

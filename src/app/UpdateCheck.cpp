@@ -1,5 +1,6 @@
 #include "app/UpdateCheck.h"
 
+#include "bank/LearnerData.h"
 #include "bank/Settings.h"
 #include "platform/FileVersion.h"
 #include "platform/HttpGet.h"
@@ -103,11 +104,11 @@ void UpdateCheck::manifestArrived(bool ok, const QByteArray& body)
         ok = !latestDate.isEmpty();
         if (ok) {
             // Replaced only by a complete copy: a failure keeps the earlier one.
-            QSaveFile saved(InstallDir::file(kManifest));
+            QSaveFile saved(LearnerData::file(kManifest));
             ok = saved.open(QIODevice::WriteOnly) && saved.write(body) == body.size() && saved.commit();
         }
         if (ok) {
-            const QString manifest = InstallDir::file(kManifest);
+            const QString manifest = LearnerData::file(kManifest);
             const QString record = InstallDir::file(kRecord);
             VersionTexts::latest = versionText(manifest);
             VersionTexts::installed = versionText(record);
@@ -143,7 +144,7 @@ void UpdateCheck::manualCheck()
         return;
     }
     // Nothing is fetched here: the manifest is the one a start-up check saved.
-    const QString manifest = InstallDir::file(kManifest);
+    const QString manifest = LearnerData::file(kManifest);
     const QString record = InstallDir::file(kRecord);
     const QString latestDate = manifestDateOfFile(manifest);
     if (latestDate.isEmpty()) {

@@ -1,10 +1,12 @@
 #include "app/VersionDialog.h"
 
 #include "app/UpdateCheck.h"
+#include "bank/LearnerData.h"
 #include "platform/InstallDir.h"
 #include "platform/ShellOpen.h"
 #include "ui/Errors.h"
 #include "ui/ImageArea.h"
+#include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 #include "ui/WindowDrag.h"
 
@@ -19,6 +21,9 @@ const QString kUpdater = QStringLiteral("app_upd.exe");
 const QString kUpdater = QStringLiteral("app_upd");
 #endif
 }  // namespace
+
+const QString VersionDialog::kUpdatedByPackage =
+    QStringLiteral("本机的 Orvanta 由管理员通过软件包统一升级。\n请告诉管理员有新版本，由管理员安装新版本的软件包。");
 
 VersionDialog::VersionDialog(QWidget* parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -49,6 +54,7 @@ void VersionDialog::build()
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(x, y, w, 22);
         l->setFont(font);
+        l->setTextFormat(Qt::PlainText);   // version texts come from the update server
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
         return l;
@@ -81,6 +87,12 @@ void VersionDialog::ensureBuilt()
 
 void VersionDialog::startUpdater()
 {
+    // A shared installation belongs to the package manager: a newer package updates it.
+    if (!LearnerData::portable()) {
+        MessageBox::information(kUpdatedByPackage, this);
+        accept();
+        return;
+    }
     // Detached: the updater waits for this trainer to end, so it must not end with it.
     platform::shell().startDetached(InstallDir::file(kUpdater), {});
     accept();

@@ -6,7 +6,8 @@ class QPushButton;
 
 // The version dialog of the online update check (design form Tbanben,
 // caption "版本"): the installed and the newest version texts; "确定" starts
-// the updater and ends the trainer, "取消" closes.
+// the updater and ends the trainer (in a shared installation it says that the
+// administrator updates the program through the package), "取消" closes.
 class VersionDialog : public LazyDialog {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     QLabel* Label4 = nullptr;   // newest version text
     QPushButton* AdvGlowButton1 = nullptr;  // 确定
     QPushButton* AdvGlowButton2 = nullptr;  // 取消
+
+    // What "确定" says instead of starting the updater in a shared installation.
+    static const QString kUpdatedByPackage;
 
 private:
     void build() override;

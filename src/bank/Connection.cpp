@@ -2,8 +2,8 @@
 
 #include "bank/BankError.h"
 #include "bank/BankKey.h"
+#include "bank/LearnerData.h"
 #include "bank/Settings.h"
-#include "platform/InstallDir.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -23,7 +23,7 @@ Connection::~Connection() { close(); }
 
 void Connection::useBank()
 {
-    setDatabase(InstallDir::path() + QStringLiteral("data/qmzt.db"), Settings::bankPassword());
+    setDatabase(LearnerData::bankPath(), Settings::bankPassword());
 }
 
 void Connection::setDatabase(const QString& path, const QString& password)

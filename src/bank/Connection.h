@@ -13,7 +13,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // The bank of the installation folder with the password setting.
+    // The learner's bank (LearnerData) with the password setting.
     void useBank();
     void setDatabase(const QString& path, const QString& password);
     QString databasePath() const { return m_path; }

@@ -21,6 +21,10 @@ constexpr Entry kNews{"Vendor", "NewsAddress", "http://www.orvanta.cn/news/train
 constexpr Entry kChat{"Vendor", "ChatAddress", "http://www.orvanta.cn/kefu/"};
 constexpr Entry kUpdateTimeout{"Update", "TimeoutSeconds", "10"};
 constexpr Entry kOpenTimeout{"Host", "QuestionOpenTimeoutSeconds", "20"};
+constexpr Entry kUpdateOverall{"Update", "OverallTimeoutSeconds", "3600"};
+// The maker's update signing key (its private half is kept by the maker only).
+constexpr Entry kUpdateKey{"Update", "PublicKey", "RWTQ0vhJzowLpxluz3vsCKhopY0MmXXx91VOeue5dBkx/30luJUjYnZy"};
+constexpr Entry kPortable{"Install", "Portable", "0"};
 
 QString read(const Entry& e)
 {
@@ -45,6 +49,17 @@ int Settings::questionOpenTimeoutSeconds()
     return s > 0 ? s : 20;
 }
 
+QString Settings::updatePublicKey() { return read(kUpdateKey).trimmed(); }
+
+bool Settings::portableInstallation() { return read(kPortable).trimmed() == QLatin1String("1"); }
+
+int Settings::updateOverallTimeoutSeconds()
+{
+    const int s = IniFile(filePath()).readInt(QString::fromLatin1(kUpdateOverall.section),
+                                              QString::fromLatin1(kUpdateOverall.key), 3600);
+    return s > 0 ? s : 3600;
+}
+
 int Settings::updateTimeoutSeconds()
 {
     const int s = IniFile(filePath()).readInt(QString::fromLatin1(kUpdateTimeout.section),
@@ -57,6 +72,7 @@ void Settings::writeDefaultsIfMissing(const QString& path)
     if (QFileInfo::exists(path))
         return;
     IniFile ini(path);
-    for (const Entry& e : {kPassword, kUpdate, kUpdateTimeout, kFlash, kSite, kNews, kChat, kOpenTimeout})
+    for (const Entry& e : {kPassword, kUpdate, kUpdateTimeout, kUpdateOverall, kUpdateKey, kFlash, kSite, kNews, kChat,
+                           kOpenTimeout, kPortable})
         ini.writeString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), QString::fromUtf8(e.fallback));
 }

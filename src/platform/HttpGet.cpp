@@ -36,6 +36,8 @@ void platform::httpGet(const QString& address, const HttpLimits& limits, QObject
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(limits.totalMs);
+    if (limits.sameOriginRedirectsOnly)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = networkAccess().get(request);
 
     // The time limit covers the whole request: a server that answers slowly,

@@ -15,6 +15,7 @@ QNetworkAccessManager& networkAccess();
 struct HttpLimits {
     int totalMs = 10000;              // the whole request, from asking to the last byte
     qint64 maxBytes = 1024 * 1024;    // a larger body is a failure
+    bool sameOriginRedirectsOnly = false;   // a redirect to another host, port or scheme is a failure
 };
 
 // One HTTP GET of a small file, the whole body in memory. done(true, body) only

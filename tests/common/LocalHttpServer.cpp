@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 LocalHttpServer::LocalHttpServer()
@@ -36,9 +37,16 @@ void LocalHttpServer::setStalled(const QString& path, bool stalled)
     else
         m_stalled.remove(path);
 }
+void LocalHttpServer::setRedirect(const QString& path, const QString& location) { m_redirects[path] = location; }
+void LocalHttpServer::setDripping(const QString& path, const QByteArray& body, int intervalMs)
+{
+    m_dripping[path] = {body, intervalMs};
+}
 void LocalHttpServer::clearOverrides()
 {
     m_bodies.clear();
+    m_redirects.clear();
+    m_dripping.clear();
     m_stalled.clear();
 }
 
@@ -59,6 +67,28 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     emit requested(path);
     if (m_stalled.contains(path)) {
         m_held << socket;
+        return;
+    }
+    if (m_redirects.contains(path)) {
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + m_redirects[path].toUtf8()
+                      + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    if (m_dripping.contains(path)) {
+        const auto [body, intervalMs] = m_dripping[path];
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        m_held << socket;
+        auto* drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, body, sent = qsizetype(0)]() mutable {
+            socket->write(body.mid(sent++, 1));
+            if (sent >= body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        drip->start(intervalMs);
         return;
     }
     int status = 404;

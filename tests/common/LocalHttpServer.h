@@ -24,6 +24,10 @@ public:
     void setBody(const QString& path, const QByteArray& body, int status = 200);
     void setStatus(const QString& path, int status);   // an empty body with this status
     void setStalled(const QString& path, bool stalled = true);   // accepted, never answered
+    // Answers with "302 Found" and this Location.
+    void setRedirect(const QString& path, const QString& location);
+    // The body one byte at a time, a byte every intervalMs (first after intervalMs).
+    void setDripping(const QString& path, const QByteArray& body, int intervalMs);
     void clearOverrides();
 
     QStringList requests;   // paths asked for, in order
@@ -37,6 +41,8 @@ private:
     QTcpServer m_server;
     QString m_root;
     QHash<QString, QPair<int, QByteArray>> m_bodies;
+    QHash<QString, QString> m_redirects;
+    QHash<QString, QPair<QByteArray, int>> m_dripping;
     QSet<QString> m_stalled;
     QList<QPointer<QTcpSocket>> m_held;
 };

@@ -60,6 +60,14 @@ QString TestPaths::stage() { return QStringLiteral(ORVANTA_STAGE_DIR); }
 QString TestPaths::fixture(const QString& name) { return QStringLiteral(ORVANTA_FIXTURE_DIR "/") + name; }
 QString TestPaths::questionProgram() { return stage() + QStringLiteral("/qmti/qm"); }
 
+void TestPaths::buildBank(const QString& path, const QStringList& fixtureSql)
+{
+    QStringList files{QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/00-schema.sql")};
+    for (const QString& f : fixtureSql)
+        files << fixture(f);
+    ::buildBank(path, files);
+}
+
 TestInstall::TestInstall(const QStringList& fixtureSql)
 {
     if (!m_dir.isValid())
@@ -75,10 +83,7 @@ TestInstall::TestInstall(const QStringList& fixtureSql)
     if (fixtureSql.isEmpty()) {
         QFile::copy(TestPaths::stage() + QStringLiteral("/data/qmzt.db"), bank);
     } else {
-        QStringList files{QStringLiteral(ORVANTA_SOURCE_DIR "/content/bank/00-schema.sql")};
-        for (const QString& f : fixtureSql)
-            files << TestPaths::fixture(f);
-        buildBank(bank, files);
+        TestPaths::buildBank(bank, fixtureSql);
     }
     m_valid = QFileInfo::exists(bank);
 }

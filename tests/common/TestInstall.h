@@ -37,4 +37,6 @@ namespace TestPaths {
 QString stage();                  // the staged installation folder
 QString fixture(const QString& name);
 QString questionProgram();        // the real qm executable
+// A bank at path built from the schema and these files of tests/fixtures.
+void buildBank(const QString& path, const QStringList& fixtureSql);
 }
