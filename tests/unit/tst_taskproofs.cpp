@@ -1,9 +1,11 @@
 // Every task of content/tasks proves itself on the real simulation widgets:
 // a fresh simulation is not done; its [Proof] played step by step makes it
 // done; its [NearMiss] on another fresh simulation leaves it not done. The
+// dialogs that the steps open show no literal "&" and no cut column. The
 // player's own rules are checked on a small form of plain widgets.
 //   tst_taskproofs            every task
 //   tst_taskproofs 806 1001   only those tasks
+#include "common/DialogChecks.h"
 #include "common/TestInstall.h"
 
 #include "ProofPlayer.h"
@@ -255,6 +257,8 @@ private slots:
         const TaskKind* kind = TaskKinds::find(task.kind());
         QVERIFY2(kind, qPrintable(QStringLiteral("unknown kind ") + task.kind()));
 
+        // Every dialog the steps open shows its labels and lists whole.
+        DialogChecks::Watch dialogs;
         for (const bool isProof : {true, false}) {
             QuestionWindow window;
             TaskSimulation* sim = kind->create(task, &window);
@@ -272,6 +276,8 @@ private slots:
             else
                 QVERIFY2(!sim->isDone(), "[NearMiss] played, and the task counts as done");
         }
+        dialogs.faults.removeDuplicates();
+        QVERIFY2(dialogs.faults.isEmpty(), qPrintable(dialogs.faults.join(QStringLiteral("; "))));
     }
 };
 
