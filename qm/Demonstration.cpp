@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString kPlay = QStringLiteral("演示");
@@ -43,11 +46,12 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), Qt::black);
+        // Orange like the 演示 button, so that it is never taken for the learner's own pointer.
+        p.fillRect(rect(), QColor(0x5a, 0x2e, 0x00));
         QPainterPath path;
         path.addPolygon(QPolygonF(PointerArrow::shape()).translated(0.5, 0.5));
         path.closeSubpath();
-        p.fillPath(path, Qt::white);
+        p.fillPath(path, QColor(0xf0, 0x8c, 0x10));
     }
 };
 // The orange "演示" button, drawn by itself: a style sheet would cost the
@@ -92,11 +96,22 @@ Demonstration::Demonstration(QWidget* window, std::function<QWidget*()> simulati
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->adjustSize();
-    // In the caption strip of the simulation, clear of its right edge.
-    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    placeOverlays();
     m_button->raise();
     m_button->show();
-    connect(m_button, &QPushButton::clicked, this, [this] { isPlaying() ? stop() : play(); });
+    connect(m_button, &QPushButton::clicked, this, &Demonstration::play);
+
+    m_stopButton = new DemoButton(kStop, nullptr);
+    m_stopButton->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                 | Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
+    m_stopButton->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_stopButton->setObjectName(QStringLiteral("DemoStopButton"));
+    m_stopButton->setAccessibleName(kStop);
+    m_stopButton->setToolTip(QStringLiteral("停止演示，题目恢复原样"));
+    m_stopButton->setFocusPolicy(Qt::NoFocus);
+    m_stopButton->setCursor(Qt::PointingHandCursor);
+    m_stopButton->adjustSize();
+    connect(m_stopButton, &QPushButton::clicked, this, &Demonstration::stop);
 }
 
 Demonstration::~Demonstration()
@@ -105,6 +120,7 @@ Demonstration::~Demonstration()
     delete m_player;
     delete m_pointer;
     delete m_caption;
+    delete m_stopButton;
 }
 
 void Demonstration::setDelays(int pointMs, int keyMs, int stepMs)
@@ -119,11 +135,12 @@ void Demonstration::play()
     QWidget* sim = m_simulation ? m_simulation() : nullptr;
     if (isPlaying() || !sim)
         return;
-    m_button->setText(kStop);
-    m_button->adjustSize();
-    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
-    m_button->raise();
     qApp->installEventFilter(this);
+    // The stop button takes the place of 演示 for as long as the steps play.
+    m_button->hide();
+    placeOverlays();
+    m_stopButton->show();
+    m_stopButton->raise();
     if (!m_pointer)
         m_pointer = new Pointer;
     m_pointer->move(m_window->mapToGlobal(QPoint(QuestionWindow::kVisibleWidth / 2, QuestionWindow::kVisibleHeight / 2)));
@@ -153,6 +170,10 @@ void Demonstration::point(int index, const QPoint& globalPos, const QString& cap
         move->start(QAbstractAnimation::DeleteWhenStopped);
         m_pointer->raise();
     }
+    // A dialog the step before opened may lie over the marks now.
+    placeOverlays();
+    m_stopButton->raise();
+    followModal(QGuiApplication::modalWindow());
     const QString text = caption.isEmpty() ? m_steps.value(index).source : caption;
     showCaption(QStringLiteral("第 %1/%2 步：%3").arg(index + 1).arg(m_steps.size()).arg(text));
 }
@@ -173,14 +194,37 @@ void Demonstration::showCaption(const QString& text)
     m_caption->setText(text);
     m_caption->adjustSize();
     m_caption->resize(std::min(m_caption->width(), QuestionWindow::kVisibleWidth - 40), m_caption->height());
-    if (m_window) {
-        // Centred on the bottom edge of the part the learner sees, below the dialogs' buttons.
-        const QPoint at = m_window->mapToGlobal(QPoint((QuestionWindow::kVisibleWidth - m_caption->width()) / 2,
-                                                       QuestionWindow::kVisibleHeight - m_caption->height() - 2));
-        m_caption->move(at);
-    }
+    placeOverlays();
     m_caption->show();
     m_caption->raise();
+}
+
+void Demonstration::placeOverlays()
+{
+    if (!m_window)
+        return;
+    // In the caption strip of the simulation, clear of its right edge.
+    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    if (m_stopButton) {
+        m_stopButton->adjustSize();
+        m_stopButton->move(m_window->mapToGlobal(QPoint(QuestionWindow::kVisibleWidth - m_stopButton->width() - 6, 2)));
+    }
+    if (m_caption) {
+        // Centred on the bottom edge of the part the learner sees, below the dialogs' buttons.
+        m_caption->move(m_window->mapToGlobal(QPoint((QuestionWindow::kVisibleWidth - m_caption->width()) / 2,
+                                                     QuestionWindow::kVisibleHeight - m_caption->height() - 2)));
+    }
+}
+
+void Demonstration::followModal(QWindow* modal)
+{
+    // The toolkit lets a modal dialog block every window but its own and
+    // those transient for it: the stop button follows the topmost one.
+    QWindow* handle = m_stopButton ? m_stopButton->windowHandle() : nullptr;
+    if (!handle || !isPlaying() || modal == handle)
+        return;
+    if (handle->transientParent() != modal)
+        handle->setTransientParent(modal);
 }
 
 void Demonstration::finish(bool ok, const QString& error)
@@ -192,9 +236,11 @@ void Demonstration::finish(bool ok, const QString& error)
     }
     if (m_pointer)
         m_pointer->hide();
-    m_button->setText(kPlay);
-    m_button->adjustSize();
-    m_button->move(QuestionWindow::kVisibleWidth - m_button->width() - 6, 2);
+    m_stopButton->hide();
+    if (QWindow* handle = m_stopButton->windowHandle())
+        handle->setTransientParent(nullptr);
+    m_button->show();
+    m_button->raise();
     showCaption(ok ? QStringLiteral("演示结束，题目已恢复原样，请自己做一遍。")
                    : QStringLiteral("演示已停止，题目已恢复原样。"));
     QPointer<QLabel> caption = m_caption;
@@ -207,10 +253,44 @@ void Demonstration::finish(bool ok, const QString& error)
 
 bool Demonstration::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::Show:
+        // A dialog of the steps about to run modally: the stop button goes
+        // with it before the toolkit blocks the other windows.
+        if (watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->testAttribute(Qt::WA_ShowModal) && w->windowHandle())
+                followModal(w->windowHandle());
+        }
+        return false;
+    case QEvent::WindowBlocked:
+        if (m_stopButton && watched == m_stopButton->windowHandle())
+            followModal(QGuiApplication::modalWindow());
+        return false;
+    case QEvent::Hide:
+        // One of them has gone: the next one down, if any, is the one to follow.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            QMetaObject::invokeMethod(this, [this] { followModal(QGuiApplication::modalWindow()); }, Qt::QueuedConnection);
+        return false;
+    case QEvent::Move:
+        if (watched == m_window)
+            placeOverlays();   // the host has moved the window
+        return false;
+    default:
+        break;
+    }
     // While the steps play, the learner's own clicks and keys wait, except
     // on the button that stops the demonstration.
-    if (!event->spontaneous() || watched == m_button || watched->isWindowType())
+    if (!event->spontaneous() || watched == m_stopButton || watched->isWindowType())
         return false;
+    if (event->type() == QEvent::MouseButtonPress && m_stopButton && m_stopButton->isVisible()) {
+        // A menu that the steps have open takes every press; one on the stop button still stops.
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (m_stopButton->frameGeometry().contains(at)) {
+            QMetaObject::invokeMethod(this, &Demonstration::stop, Qt::QueuedConnection);
+            return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

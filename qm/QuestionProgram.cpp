@@ -73,6 +73,7 @@ int QuestionProgram::start()
     m_window->winId();   // the native window must exist to watch its first expose
     m_window->windowHandle()->installEventFilter(this);
     NativeWindow::watchBlockedCloseRequest(m_window->winId(), [this] { onCloseRequest(); });
+    NativeWindow::keepDialogsWithHost(m_window);
     m_window->move(m_pos);
     m_window->show();
     m_poll.start();

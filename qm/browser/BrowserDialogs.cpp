@@ -2,6 +2,7 @@
 
 #include "OptionForm.h"
 #include "SimulatedSites.h"
+#include "sim/SimForms.h"
 #include "ui/MessageBox.h"
 
 #include <QButtonGroup>
@@ -79,9 +80,9 @@ bool BrowserDialogs::askSaveFile(QWidget* parent, const BrowserState& state, con
     prepare(d, "SaveFile", title);
     d.resize(500, 330);
     auto* g = new QGridLayout(&d);
-    g->addWidget(new QLabel(QStringLiteral("保存在(I):"), &d), 0, 0);
     auto* location = new QComboBox(&d);
     location->setObjectName(QStringLiteral("Location"));
+    g->addWidget(SimForms::label(&d, QStringLiteral("保存在(&I):"), location), 0, 0);
     const QIcon dir = d.style()->standardIcon(QStyle::SP_DirIcon);
     for (const QString& l : BrowserState::saveLocations())
         location->addItem(dir, l);
@@ -98,16 +99,16 @@ bool BrowserDialogs::askSaveFile(QWidget* parent, const BrowserState& state, con
     };
     QObject::connect(location, &QComboBox::currentIndexChanged, &d, showFolder);
     showFolder();
-    g->addWidget(new QLabel(QStringLiteral("文件名(N):"), &d), 2, 0);
     auto* nameEdit = new QLineEdit(name, &d);
     nameEdit->setObjectName(QStringLiteral("FileName"));
+    g->addWidget(SimForms::label(&d, QStringLiteral("文件名(&N):"), nameEdit), 2, 0);
     g->addWidget(nameEdit, 2, 1);
     auto* save = button(QStringLiteral("保存(&S)"), "Save", &d);
     save->setDefault(true);
     g->addWidget(save, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("保存类型(T):"), &d), 3, 0);
     auto* typeBox = new QComboBox(&d);
     typeBox->setObjectName(QStringLiteral("SaveType"));
+    g->addWidget(SimForms::label(&d, QStringLiteral("保存类型(&T):"), typeBox), 3, 0);
     typeBox->addItems(types);
     g->addWidget(typeBox, 3, 1);
     auto* cancel = button(QStringLiteral("取消"), "Cancel", &d);
@@ -145,17 +146,17 @@ bool BrowserDialogs::pageSetup(QWidget* parent, BrowserState& state, const QStri
     OptionBinder& b = d.binder();
     auto* paper = new QGroupBox(QStringLiteral("纸张"), &d);
     auto* pf = new QFormLayout(paper);
-    pf->addRow(QStringLiteral("大小(Z):"),
+    pf->addRow(QStringLiteral("大小(&Z):"),
                b.combo("PaperSize", QStringLiteral("页面设置/纸张"),
                        {QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A5"), QStringLiteral("B5"),
                         QStringLiteral("信纸"), QStringLiteral("16开")}, paper));
-    pf->addRow(QStringLiteral("来源(S):"),
+    pf->addRow(QStringLiteral("来源(&S):"),
                b.combo("PaperSource", QStringLiteral("页面设置/来源"), {QStringLiteral("自动选择"), QStringLiteral("手动进纸"), QStringLiteral("纸盒 1")}, paper));
     d.body()->addWidget(paper);
     auto* hf = new QGroupBox(QStringLiteral("页眉和页脚"), &d);
     auto* hff = new QFormLayout(hf);
-    hff->addRow(QStringLiteral("页眉(H):"), b.edit("HeaderText", QStringLiteral("页面设置/页眉"), hf));
-    hff->addRow(QStringLiteral("页脚(F):"), b.edit("FooterText", QStringLiteral("页面设置/页脚"), hf));
+    hff->addRow(QStringLiteral("页眉(&H):"), b.edit("HeaderText", QStringLiteral("页面设置/页眉"), hf));
+    hff->addRow(QStringLiteral("页脚(&F):"), b.edit("FooterText", QStringLiteral("页面设置/页脚"), hf));
     d.body()->addWidget(hf);
     auto* row = new QHBoxLayout;
     auto* orientation = new QGroupBox(QStringLiteral("方向"), &d);
@@ -166,14 +167,17 @@ bool BrowserDialogs::pageSetup(QWidget* parent, BrowserState& state, const QStri
     row->addWidget(orientation);
     auto* margins = new QGroupBox(QStringLiteral("页边距(毫米)"), &d);
     auto* mg = new QGridLayout(margins);
-    mg->addWidget(new QLabel(QStringLiteral("左(L):"), margins), 0, 0);
-    mg->addWidget(b.edit("MarginLeft", QStringLiteral("页面设置/左"), margins), 0, 1);
-    mg->addWidget(new QLabel(QStringLiteral("右(R):"), margins), 0, 2);
-    mg->addWidget(b.edit("MarginRight", QStringLiteral("页面设置/右"), margins), 0, 3);
-    mg->addWidget(new QLabel(QStringLiteral("上(T):"), margins), 1, 0);
-    mg->addWidget(b.edit("MarginTop", QStringLiteral("页面设置/上"), margins), 1, 1);
-    mg->addWidget(new QLabel(QStringLiteral("下(B):"), margins), 1, 2);
-    mg->addWidget(b.edit("MarginBottom", QStringLiteral("页面设置/下"), margins), 1, 3);
+    const struct {
+        const char* label;
+        const char* name;
+        const char* key;
+    } marginFields[] = {{"左(&L):", "MarginLeft", "页面设置/左"}, {"右(&R):", "MarginRight", "页面设置/右"},
+                        {"上(&T):", "MarginTop", "页面设置/上"}, {"下(&B):", "MarginBottom", "页面设置/下"}};
+    for (int i = 0; i < 4; ++i) {
+        QWidget* field = b.edit(marginFields[i].name, QString::fromUtf8(marginFields[i].key), margins);
+        mg->addWidget(SimForms::label(margins, QString::fromUtf8(marginFields[i].label), field), i / 2, i % 2 * 2);
+        mg->addWidget(field, i / 2, i % 2 * 2 + 1);
+    }
     row->addWidget(margins, 1);
     d.body()->addLayout(row);
     QObject::connect(d.findChild<QPushButton*>(QStringLiteral("OK")), &QPushButton::clicked, &d, [] {});
@@ -230,8 +234,8 @@ bool BrowserDialogs::print(QWidget* parent, BrowserState& state, const QString& 
     auto* copies = new QSpinBox(copiesBox);
     copies->setObjectName(QStringLiteral("Copies"));
     copies->setRange(1, 99);
-    cf->addRow(QStringLiteral("份数(C):"), copies);
-    auto* collate = new QCheckBox(QStringLiteral("自动分页(O)"), copiesBox);
+    cf->addRow(QStringLiteral("份数(&C):"), copies);
+    auto* collate = new QCheckBox(QStringLiteral("自动分页(&O)"), copiesBox);
     collate->setObjectName(QStringLiteral("Collate"));
     cf->addRow(collate);
     row->addWidget(copiesBox);
@@ -539,9 +543,9 @@ void BrowserDialogs::downloadManager(QWidget* parent, BrowserState& state)
         auto* name = new QLineEdit(&n);
         name->setObjectName(QStringLiteral("NewDownloadName"));
         QObject::connect(address, &QLineEdit::textChanged, name, [name](const QString& a) { name->setText(SimulatedSites::fileName(a)); });
-        form->addRow(QStringLiteral("下载地址(U):"), address);
-        form->addRow(QStringLiteral("保存到(F):"), folder);
-        form->addRow(QStringLiteral("文件名(N):"), name);
+        form->addRow(QStringLiteral("下载地址(&U):"), address);
+        form->addRow(QStringLiteral("保存到(&F):"), folder);
+        form->addRow(QStringLiteral("文件名(&N):"), name);
         auto* bb = okCancel(&n);
         QObject::connect(bb, &QDialogButtonBox::accepted, &n, [&] {
             if (!SimulatedSites::isDownload(address->text()) && !address->text().startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive)) {
@@ -567,9 +571,10 @@ void BrowserDialogs::importExport(QWidget* parent, BrowserState& state)
     prepare(d, "ImportExportWizard", QStringLiteral("导入/导出向导"));
     d.resize(460, 360);
     auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(QStringLiteral("<b>导入/导出选项</b><br>可以选择要执行的操作(&C):"), &d));
+    v->addWidget(new QLabel(QStringLiteral("<b>导入/导出选项</b>"), &d));
     auto* actions = new QListWidget(&d);
     actions->setObjectName(QStringLiteral("ImportExportAction"));
+    v->addWidget(SimForms::label(&d, QStringLiteral("可以选择要执行的操作(&C):"), actions));
     actions->addItems({QStringLiteral("导入收藏夹"), QStringLiteral("导出收藏夹"), QStringLiteral("导入 Cookies"), QStringLiteral("导出 Cookies")});
     actions->setMaximumHeight(90);
     v->addWidget(actions);
@@ -579,10 +584,10 @@ void BrowserDialogs::importExport(QWidget* parent, BrowserState& state)
     folder->addItem(QStringLiteral("收藏夹"));
     for (const FavoriteFolder& f : state.folders)
         folder->addItem(f.name);
-    form->addRow(QStringLiteral("收藏夹文件夹(F):"), folder);
+    form->addRow(QStringLiteral("收藏夹文件夹(&F):"), folder);
     auto* file = new QLineEdit(QStringLiteral("C:\\我的文档\\bookmark.htm"), &d);
     file->setObjectName(QStringLiteral("ImportExportFile"));
-    form->addRow(QStringLiteral("文件或地址(A):"), file);
+    form->addRow(QStringLiteral("文件或地址(&A):"), file);
     v->addLayout(form);
     auto* bb = new QDialogButtonBox(&d);
     bb->addButton(QStringLiteral("完成"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("Finish"));

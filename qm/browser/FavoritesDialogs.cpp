@@ -1,5 +1,6 @@
 #include "FavoritesDialogs.h"
 
+#include "sim/SimForms.h"
 #include "ui/MessageBox.h"
 
 #include <QDialogButtonBox>
@@ -79,15 +80,15 @@ AddFavoriteDialog::AddFavoriteDialog(BrowserState& state, const QString& way, QW
     intro->setWordWrap(true);
     v->addWidget(intro);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("名称(N):"), this));
     m_name = new QLineEdit(state.currentTitle, this);
     m_name->setObjectName(QStringLiteral("FavName"));
+    row->addWidget(SimForms::label(this, QStringLiteral("名称(&N):"), m_name));
     row->addWidget(m_name, 1);
     v->addLayout(row);
-    v->addWidget(new QLabel(QStringLiteral("创建到(I):"), this));
     auto* row2 = new QHBoxLayout;
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("FavFolders"));
+    v->addWidget(SimForms::label(this, QStringLiteral("创建到(&I):"), m_folders));
     row2->addWidget(m_folders, 1);
     auto* newFolder = new QPushButton(QStringLiteral("新建文件夹(&W)..."), this);
     newFolder->setObjectName(QStringLiteral("NewFolder"));

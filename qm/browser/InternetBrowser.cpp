@@ -5,6 +5,7 @@
 #include "InternetOptionsDialog.h"
 #include "SaveAsDialog.h"
 #include "SimulatedSites.h"
+#include "sim/SimForms.h"
 #include "ui/MessageBox.h"
 
 #include <QActionGroup>
@@ -555,8 +556,10 @@ void InternetBrowser::buildToolBars()
     m_addressBar = addressBar;
     addressBar->setObjectName(QStringLiteral("AddressBar"));
     addressBar->setMovable(false);
-    addressBar->addWidget(new QLabel(QStringLiteral(" 地址(D) ")));
+    auto* addressLabel = new QLabel(QStringLiteral(" 地址(&D) "));
+    addressBar->addWidget(addressLabel);
     m_address = new QComboBox;
+    addressLabel->setBuddy(m_address);   // Alt+D: to the address
     m_address->setObjectName(QStringLiteral("Address"));
     m_address->setEditable(true);
     m_address->setInsertPolicy(QComboBox::NoInsert);
@@ -1063,13 +1066,13 @@ bool InternetBrowser::openFtp(const QString& raw, const QString& way)
             auto* text = new QLabel(QStringLiteral("服务器不允许匿名登录，或者不接受该电子邮件地址。\n\nFTP 服务器：%1\n").arg(host), &d);
             v->addWidget(text);
             auto* form = new QGridLayout;
-            form->addWidget(new QLabel(QStringLiteral("用户名(U):"), &d), 0, 0);
             auto* userEdit = new QLineEdit(user, &d);
             userEdit->setObjectName(QStringLiteral("FtpUser"));
+            form->addWidget(SimForms::label(&d, QStringLiteral("用户名(&U):"), userEdit), 0, 0);
             form->addWidget(userEdit, 0, 1);
-            form->addWidget(new QLabel(QStringLiteral("密码(P):"), &d), 1, 0);
             auto* passwordEdit = new QLineEdit(&d);
             passwordEdit->setObjectName(QStringLiteral("FtpPassword"));
+            form->addWidget(SimForms::label(&d, QStringLiteral("密码(&P):"), passwordEdit), 1, 0);
             passwordEdit->setEchoMode(QLineEdit::Password);
             form->addWidget(passwordEdit, 1, 1);
             v->addLayout(form);
@@ -1219,9 +1222,9 @@ void InternetBrowser::ftpUpload()
     d.setProperty("modalText", QStringLiteral("上传文件"));
     auto* v = new QVBoxLayout(&d);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("查找范围(I):"), &d));
     auto* location = new QComboBox(&d);
     location->setObjectName(QStringLiteral("UploadLocation"));
+    row->addWidget(SimForms::label(&d, QStringLiteral("查找范围(&I):"), location));
     location->addItems(BrowserState::saveLocations());
     location->setCurrentText(QStringLiteral("我的文档"));
     row->addWidget(location, 1);
@@ -1267,7 +1270,7 @@ void InternetBrowser::ftpNewFolder()
         MessageBox::information(QStringLiteral("无法创建文件夹。\n\n详细信息：\n550 Permission denied."), this);
         return;
     }
-    const QString name = askName(this, QStringLiteral("新建文件夹"), QStringLiteral("文件夹名称(N):"), QStringLiteral("新建文件夹"));
+    const QString name = askName(this, QStringLiteral("新建文件夹"), QStringLiteral("文件夹名称(&N):"), QStringLiteral("新建文件夹"));
     if (name.isEmpty())
         return;
     QStringList& entries = m_state.ftpFolders[m_ftpFolder];
@@ -1292,7 +1295,7 @@ void InternetBrowser::ftpRename(const QString& way)
     }
     const QString old = item->data(Qt::UserRole).toString();
     const bool isDir = old.endsWith(QLatin1Char('/'));
-    const QString name = askName(this, QStringLiteral("重命名"), QStringLiteral("新名称(N):"), item->text());
+    const QString name = askName(this, QStringLiteral("重命名"), QStringLiteral("新名称(&N):"), item->text());
     if (name.isEmpty() || name == item->text())
         return;
     QStringList& entries = m_state.ftpFolders[m_ftpFolder];
@@ -1402,9 +1405,9 @@ void InternetBrowser::findInPage()
     d.setWindowTitle(QStringLiteral("查找"));
     d.setProperty("modalText", QStringLiteral("查找"));
     auto* h = new QHBoxLayout(&d);
-    h->addWidget(new QLabel(QStringLiteral("查找内容(N):"), &d));
     auto* edit = new QLineEdit(&d);
     edit->setObjectName(QStringLiteral("FindText"));
+    h->addWidget(SimForms::label(&d, QStringLiteral("查找内容(&N):"), edit));
     h->addWidget(edit);
     auto* next = new QPushButton(QStringLiteral("查找下一个(&F)"), &d);
     next->setObjectName(QStringLiteral("FindNext"));

@@ -1,5 +1,6 @@
 #include "InternetOptionsDialog.h"
 
+#include "sim/SimForms.h"
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
@@ -98,9 +99,9 @@ QWidget* InternetOptionsDialog::generalPage()
     auto* hv = new QVBoxLayout(homeBox);
     hv->addWidget(new QLabel(QStringLiteral("可以更改主页。"), homeBox));
     auto* hrow = new QHBoxLayout;
-    hrow->addWidget(new QLabel(QStringLiteral("地址(R):"), homeBox));
     m_home = new QLineEdit(m_edit.homePage, homeBox);
     m_home->setObjectName(QStringLiteral("HomePage"));
+    hrow->addWidget(SimForms::label(homeBox, QStringLiteral("地址(&R):"), m_home));
     hrow->addWidget(m_home);
     hv->addLayout(hrow);
     auto* brow = new QHBoxLayout;
@@ -179,9 +180,9 @@ QWidget* InternetOptionsDialog::generalPage()
     xl->setWordWrap(true);
     xv->addWidget(xl);
     auto* xrow = new QHBoxLayout;
-    xrow->addWidget(new QLabel(QStringLiteral("网页保存在历史记录中的天数(K):"), histBox));
     m_days = new QSpinBox(histBox);
     m_days->setObjectName(QStringLiteral("HistoryDays"));
+    xrow->addWidget(SimForms::label(histBox, QStringLiteral("网页保存在历史记录中的天数(&K):"), m_days));
     m_days->setRange(0, 999);
     m_days->setValue(m_edit.historyDays);
     xrow->addWidget(m_days);
@@ -452,8 +453,9 @@ void InternetOptionsDialog::tempFileSettings()
                                     &d))
         d.body()->addWidget(r);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("要使用的磁盘空间(&D) (MB):"), &d));
-    row->addWidget(b.spin("DiskSpace", QStringLiteral("临时文件/磁盘空间"), 8, 4096, &d));
+    QSpinBox* diskSpace = b.spin("DiskSpace", QStringLiteral("临时文件/磁盘空间"), 8, 4096, &d);
+    row->addWidget(SimForms::label(&d, QStringLiteral("要使用的磁盘空间(&D) (MB):"), diskSpace));
+    row->addWidget(diskSpace);
     d.body()->addLayout(row);
     d.body()->addWidget(new QLabel(QStringLiteral("当前位置: C:\\Documents and Settings\\考生\\Local Settings\\Temporary Internet Files"), &d));
     d.run();
@@ -561,9 +563,9 @@ void InternetOptionsDialog::languages()
         pick.setWindowTitle(QStringLiteral("添加语言"));
         pick.setProperty("modalText", QStringLiteral("添加语言"));
         auto* pv = new QVBoxLayout(&pick);
-        pv->addWidget(new QLabel(QStringLiteral("语言(&L):"), &pick));
         auto* all = new QListWidget(&pick);
         all->setObjectName(QStringLiteral("AvailableLanguages"));
+        pv->addWidget(SimForms::label(&pick, QStringLiteral("语言(&L):"), all));
         all->addItems({QStringLiteral("中文(中国) [zh-cn]"), QStringLiteral("中文(台湾) [zh-tw]"),
                        QStringLiteral("中文(香港特别行政区) [zh-hk]"), QStringLiteral("英语(美国) [en-us]"),
                        QStringLiteral("英语(英国) [en-gb]"), QStringLiteral("日语 [ja]"), QStringLiteral("韩语 [ko]"),
@@ -601,8 +603,8 @@ void InternetOptionsDialog::accessibility()
     QCheckBox* use = b.check(QStringLiteral("使用样式表设置文档格式(&D)"), "UseStyleSheet", QStringLiteral("辅助功能/使用样式表"), sheet);
     sv->addWidget(use);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("样式表(&Y):"), sheet));
     QLineEdit* file = b.edit("StyleSheet", QStringLiteral("辅助功能/样式表"), sheet);
+    row->addWidget(SimForms::label(sheet, QStringLiteral("样式表(&Y):"), file));
     row->addWidget(file);
     sv->addLayout(row);
     connect(use, &QCheckBox::toggled, file, &QWidget::setEnabled);
@@ -617,7 +619,8 @@ void InternetOptionsDialog::zoneSites()
     OptionDialog d(m_edit.options, zone, "SitesDialog", this);
     OptionBinder& b = d.binder();
     d.body()->addWidget(new QLabel(QStringLiteral("可以添加和删除该区域的网站。该区域中的所有网站都使用区域的安全设置。"), &d));
-    d.body()->addWidget(new QLabel(QStringLiteral("将该网站添加到区域(&D):"), &d));
+    QLabel* addCaption = SimForms::label(&d, QStringLiteral("将该网站添加到区域(&D):"), nullptr);
+    d.body()->addWidget(addCaption);
     QCheckBox* https = nullptr;
     const bool trusted = zone == QStringLiteral("受信任的站点");
     b.list(zone, "Site", d.body(), &d, [&https](const QString& address) -> QString {
@@ -625,6 +628,7 @@ void InternetOptionsDialog::zoneSites()
             return QStringLiteral("添加到该区域的站点必须使用 https:// 前缀。此前缀确保连接的安全。");
         return {};
     });
+    addCaption->setBuddy(d.findChild<QLineEdit*>(QStringLiteral("SiteEntry")));
     if (trusted) {
         https = b.check(QStringLiteral("对该区域中的所有站点要求服务器验证(https:)(&R)"), "RequireHttps",
                         QStringLiteral("受信任的站点/要求验证"), &d);
@@ -638,9 +642,9 @@ void InternetOptionsDialog::customLevel()
     const QString zone = currentZone();
     OptionDialog d(m_edit.options, QStringLiteral("安全设置 - %1 区域").arg(zone), "SecuritySettings", this);
     d.resize(400, 420);
-    d.body()->addWidget(new QLabel(QStringLiteral("设置(&S):"), &d));
     auto* items = new QListWidget(&d);
     items->setObjectName(QStringLiteral("CustomItems"));
+    d.body()->addWidget(SimForms::label(&d, QStringLiteral("设置(&S):"), items));
     items->addItems(BrowserState::customSettings());
     d.body()->addWidget(items);
     auto* choiceBox = new QGroupBox(QStringLiteral("所选设置"), &d);
@@ -673,9 +677,9 @@ void InternetOptionsDialog::customLevel()
     connect(items, &QListWidget::currentRowChanged, &d, show);
     show();
     auto* resetRow = new QHBoxLayout;
-    resetRow->addWidget(new QLabel(QStringLiteral("重置为(&R):"), &d));
     auto* resetLevel = new QComboBox(&d);
     resetLevel->setObjectName(QStringLiteral("ResetLevel"));
+    resetRow->addWidget(SimForms::label(&d, QStringLiteral("重置为(&R):"), resetLevel));
     resetLevel->addItems(BrowserState::securityLevelNames());
     resetLevel->setCurrentIndex(1);
     resetRow->addWidget(resetLevel, 1);
@@ -742,7 +746,7 @@ void InternetOptionsDialog::perSitePrivacy()
     auto* row = new QHBoxLayout;
     auto* entry = new QLineEdit(&d);
     entry->setObjectName(QStringLiteral("PrivacySiteEntry"));
-    row->addWidget(new QLabel(QStringLiteral("网站地址(W):"), &d));
+    row->addWidget(SimForms::label(&d, QStringLiteral("网站地址(&W):"), entry));
     row->addWidget(entry, 1);
     auto* block = button(QStringLiteral("阻止(&B)"), "PrivacyBlock", &d);
     auto* allow = button(QStringLiteral("允许(&L)"), "PrivacyAllow", &d);
@@ -802,15 +806,18 @@ void InternetOptionsDialog::popupSettings()
     OptionDialog d(m_edit.options, QStringLiteral("弹出窗口阻止程序设置"), "PopupSettings", this);
     OptionBinder& b = d.binder();
     d.body()->addWidget(new QLabel(QStringLiteral("例外\n当前已阻止弹出窗口。您可以将特定网站添加到下表中，从而允许来自该站点的弹出窗口。"), &d));
-    d.body()->addWidget(new QLabel(QStringLiteral("要允许的网站地址(W):"), &d));
+    QLabel* allowCaption = SimForms::label(&d, QStringLiteral("要允许的网站地址(&W):"), nullptr);
+    d.body()->addWidget(allowCaption);
     b.list(QStringLiteral("弹出窗口/允许的站点"), "Popup", d.body(), &d);
+    allowCaption->setBuddy(d.findChild<QLineEdit*>(QStringLiteral("PopupEntry")));
     d.body()->addWidget(new QLabel(QStringLiteral("通知和筛选级别"), &d));
     d.body()->addWidget(b.check(QStringLiteral("阻止弹出窗口时播放声音(&P)"), "PopupSound", QStringLiteral("弹出窗口/播放声音"), &d));
     d.body()->addWidget(b.check(QStringLiteral("阻止弹出窗口时显示信息栏(&S)"), "PopupInfoBar", QStringLiteral("弹出窗口/显示信息栏"), &d));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("筛选级别(&F):"), &d));
-    row->addWidget(b.combo("PopupFilter", QStringLiteral("弹出窗口/筛选级别"),
-                           {QStringLiteral("高"), QStringLiteral("中"), QStringLiteral("低")}, &d), 1);
+    QComboBox* filter = b.combo("PopupFilter", QStringLiteral("弹出窗口/筛选级别"),
+                                {QStringLiteral("高"), QStringLiteral("中"), QStringLiteral("低")}, &d);
+    row->addWidget(SimForms::label(&d, QStringLiteral("筛选级别(&F):"), filter));
+    row->addWidget(filter, 1);
     d.body()->addLayout(row);
     d.run();
 }
@@ -819,9 +826,9 @@ bool InternetOptionsDialog::contentAdvisor()
 {
     OptionDialog d(m_edit.options, QStringLiteral("分级审查"), "ContentAdvisor", this);
     OptionBinder& b = d.binder();
-    d.body()->addWidget(new QLabel(QStringLiteral("请选择类别，查看分级级别(&S):"), &d));
     auto* categories = new QListWidget(&d);
     categories->setObjectName(QStringLiteral("RatingCategories"));
+    d.body()->addWidget(SimForms::label(&d, QStringLiteral("请选择类别，查看分级级别(&S):"), categories));
     categories->addItems({QStringLiteral("语言"), QStringLiteral("裸体"), QStringLiteral("性"), QStringLiteral("暴力")});
     categories->setMaximumHeight(90);
     d.body()->addWidget(categories);
@@ -832,7 +839,7 @@ bool InternetOptionsDialog::contentAdvisor()
     level->setTickPosition(QSlider::TicksBelow);
     auto* text = new QLabel(&d);
     text->setObjectName(QStringLiteral("RatingText"));
-    d.body()->addWidget(new QLabel(QStringLiteral("调整滑块以指定用户能够查看的内容(&A):"), &d));
+    d.body()->addWidget(SimForms::label(&d, QStringLiteral("调整滑块以指定用户能够查看的内容(&A):"), level));
     d.body()->addWidget(level);
     d.body()->addWidget(text);
     static const char* levelNames[] = {"级别 0：无", "级别 1：轻微", "级别 2：中等", "级别 3：较多", "级别 4：不限制"};
@@ -867,9 +874,9 @@ void InternetOptionsDialog::enableContentAdvisor()
         ask.setWindowTitle(QStringLiteral("需要监护人密码"));
         ask.setProperty("modalText", QStringLiteral("需要监护人密码"));
         auto* v = new QVBoxLayout(&ask);
-        v->addWidget(new QLabel(QStringLiteral("密码(&P):"), &ask));
         auto* password = new QLineEdit(&ask);
         password->setObjectName(QStringLiteral("Password"));
+        v->addWidget(SimForms::label(&ask, QStringLiteral("密码(&P):"), password));
         password->setEchoMode(QLineEdit::Password);
         v->addWidget(password);
         auto* bb = new QDialogButtonBox(&ask);
@@ -958,9 +965,9 @@ void InternetOptionsDialog::certificates()
     OptionDialog d(m_edit.options, QStringLiteral("证书"), "CertificatesDialog", this);
     d.resize(440, 320);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("存储(&N):"), &d));
     auto* store = new QComboBox(&d);
     store->setObjectName(QStringLiteral("CertStore"));
+    row->addWidget(SimForms::label(&d, QStringLiteral("存储(&N):"), store));
     store->addItems(certificateStores());
     row->addWidget(store, 1);
     d.body()->addLayout(row);
@@ -1119,8 +1126,8 @@ void InternetOptionsDialog::lanSettings()
     QCheckBox* script = b.check(QStringLiteral("使用自动配置脚本(&S)"), "UseScript", QStringLiteral("局域网/使用自动配置脚本"), autoBox);
     av->addWidget(script);
     auto* srow = new QHBoxLayout;
-    srow->addWidget(new QLabel(QStringLiteral("地址(R):"), autoBox));
     QLineEdit* scriptAddress = b.edit("ScriptAddress", QStringLiteral("局域网/脚本地址"), autoBox);
+    srow->addWidget(SimForms::label(autoBox, QStringLiteral("地址(&R):"), scriptAddress));
     srow->addWidget(scriptAddress);
     av->addLayout(srow);
     connect(script, &QCheckBox::toggled, scriptAddress, &QWidget::setEnabled);
@@ -1132,11 +1139,11 @@ void InternetOptionsDialog::lanSettings()
                                QStringLiteral("局域网/使用代理服务器"), proxyBox);
     pv->addWidget(proxy);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("地址(E):"), proxyBox));
     QLineEdit* address = b.edit("ProxyAddress", QStringLiteral("局域网/代理地址"), proxyBox);
+    row->addWidget(SimForms::label(proxyBox, QStringLiteral("地址(&E):"), address));
     row->addWidget(address, 1);
-    row->addWidget(new QLabel(QStringLiteral("端口(T):"), proxyBox));
     QLineEdit* port = b.edit("ProxyPort", QStringLiteral("局域网/代理端口"), proxyBox);
+    row->addWidget(SimForms::label(proxyBox, QStringLiteral("端口(&T):"), port));
     port->setMaximumWidth(70);
     row->addWidget(port);
     auto* advanced = button(QStringLiteral("高级(&C)..."), "ProxyAdvanced", proxyBox);
@@ -1159,15 +1166,15 @@ void InternetOptionsDialog::lanSettings()
         g->addWidget(new QLabel(QStringLiteral("类型"), servers), 0, 0);
         g->addWidget(new QLabel(QStringLiteral("要使用的代理服务器地址"), servers), 0, 1);
         g->addWidget(new QLabel(QStringLiteral("端口"), servers), 0, 2);
-        g->addWidget(new QLabel(QStringLiteral("HTTP(H):"), servers), 1, 0);
         auto* http = new QLineEdit(p.values().value(QStringLiteral("局域网/代理地址")), servers);
+        g->addWidget(SimForms::label(servers, QStringLiteral("HTTP(&H):"), http), 1, 0);
         http->setEnabled(false);
         g->addWidget(http, 1, 1);
         auto* httpPort = new QLineEdit(p.values().value(QStringLiteral("局域网/代理端口")), servers);
         httpPort->setEnabled(false);
         g->addWidget(httpPort, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("FTP(F):"), servers), 2, 0);
         QLineEdit* ftp = pb.edit("FtpProxy", QStringLiteral("代理/FTP 地址"), servers);
+        g->addWidget(SimForms::label(servers, QStringLiteral("FTP(&F):"), ftp), 2, 0);
         QLineEdit* ftpPort = pb.edit("FtpPort", QStringLiteral("代理/FTP 端口"), servers);
         g->addWidget(ftp, 2, 1);
         g->addWidget(ftpPort, 2, 2);
@@ -1182,8 +1189,9 @@ void InternetOptionsDialog::lanSettings()
         p.body()->addWidget(servers);
         auto* exceptions = new QGroupBox(QStringLiteral("例外"), &p);
         auto* ev = new QVBoxLayout(exceptions);
-        ev->addWidget(new QLabel(QStringLiteral("对于下列字符开头的地址不使用代理服务器(N):"), exceptions));
-        ev->addWidget(pb.edit("ProxyExceptions", QStringLiteral("代理/例外"), exceptions));
+        QLineEdit* exceptionList = pb.edit("ProxyExceptions", QStringLiteral("代理/例外"), exceptions);
+        ev->addWidget(SimForms::label(exceptions, QStringLiteral("对于下列字符开头的地址不使用代理服务器(&N):"), exceptionList));
+        ev->addWidget(exceptionList);
         ev->addWidget(new QLabel(QStringLiteral("使用分号 ( ; ) 分隔各项。"), exceptions));
         p.body()->addWidget(exceptions);
         p.run();

@@ -1,5 +1,6 @@
 #include "SaveAsDialog.h"
 
+#include "sim/SimForms.h"
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
@@ -35,9 +36,9 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, const QString& way, QWidget* par
     setProperty("modalText", QStringLiteral("保存网页"));
     resize(520, 360);
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("保存在(I):"), this), 0, 0);
     m_location = new QComboBox(this);
     m_location->setObjectName(QStringLiteral("Location"));
+    g->addWidget(SimForms::label(this, QStringLiteral("保存在(&I):"), m_location), 0, 0);
     const QIcon dir = style()->standardIcon(QStyle::SP_DirIcon);
     for (const QString& l : BrowserState::saveLocations())
         m_location->addItem(dir, l);
@@ -47,25 +48,25 @@ SaveAsDialog::SaveAsDialog(BrowserState& state, const QString& way, QWidget* par
     m_files->setObjectName(QStringLiteral("Files"));
     m_files->setViewMode(QListView::ListMode);
     g->addWidget(m_files, 1, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("文件名(N):"), this), 2, 0);
     m_name = new QLineEdit(state.currentTitle, this);
     m_name->setObjectName(QStringLiteral("FileName"));
+    g->addWidget(SimForms::label(this, QStringLiteral("文件名(&N):"), m_name), 2, 0);
     g->addWidget(m_name, 2, 1);
     auto* saveButton = new QPushButton(QStringLiteral("保存(&S)"), this);
     saveButton->setObjectName(QStringLiteral("Save"));
     saveButton->setDefault(true);
     g->addWidget(saveButton, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("保存类型(T):"), this), 3, 0);
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("SaveType"));
+    g->addWidget(SimForms::label(this, QStringLiteral("保存类型(&T):"), m_type), 3, 0);
     for (const QString& t : BrowserState::saveTypes())
         m_type->addItem(patternOf(t));
     g->addWidget(m_type, 3, 1);
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     g->addWidget(cancel, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("编码(E):"), this), 4, 0);
     auto* encoding = new QComboBox(this);
+    g->addWidget(SimForms::label(this, QStringLiteral("编码(&E):"), encoding), 4, 0);
     encoding->addItems({QStringLiteral("简体中文(GB2312)"), QStringLiteral("Unicode (UTF-8)")});
     g->addWidget(encoding, 4, 1);
     g->setColumnStretch(1, 1);

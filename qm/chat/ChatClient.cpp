@@ -70,6 +70,10 @@ ChatClient::ChatClient(ChatState& state, QWidget* parent) : QMainWindow(parent),
     add->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     talk->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     prefs->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    // The tool bar names the commands without the menus' mnemonics.
+    add->setIconText(QStringLiteral("查找/添加好友"));
+    talk->setIconText(QStringLiteral("发送即时消息"));
+    prefs->setIconText(QStringLiteral("系统设置"));
     bar->addAction(add);
     bar->addAction(talk);
     bar->addAction(prefs);

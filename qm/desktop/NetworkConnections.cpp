@@ -157,10 +157,10 @@ QWidget* itemsPage(QDialog* d, ConnectionProperties& c, QMap<QString, QCheckBox*
 {
     auto* w = new QWidget;
     auto* v = new QVBoxLayout(w);
-    v->addWidget(new QLabel(QStringLiteral("此连接使用下列项目(&O):"), w));
     auto* items = new QListWidget(w);
     items->setObjectName(QStringLiteral("ConnectionItems"));
     items->setAccessibleName(QStringLiteral("此连接使用下列项目"));
+    v->addWidget(label(w, QStringLiteral("此连接使用下列项目(&O):"), items));
     const QList<std::pair<QString, QString>> all = {{QStringLiteral("Client"), QStringLiteral("Microsoft 网络客户端")},
                                                     {QStringLiteral("FileSharing"), QStringLiteral("Microsoft 网络的文件和打印机共享")},
                                                     {QStringLiteral("QoS"), QStringLiteral("QoS 数据包计划程序")},
@@ -509,12 +509,12 @@ void NetworkConnections::newConnection()
     mv->addStretch(1);
     auto [namePage, nv] = page(QStringLiteral("连接名"), QStringLiteral("提供您 Internet 连接的服务名是什么?"));
     QLineEdit* name = lineEdit(namePage, "WizIspName");
-    nv->addWidget(new QLabel(QStringLiteral("ISP 名称(&A)"), namePage));
+    nv->addWidget(label(namePage, QStringLiteral("ISP 名称(&A)"), name));
     nv->addWidget(name);
     nv->addStretch(1);
     auto [phonePage, phv] = page(QStringLiteral("要拨的电话号码"), QStringLiteral("您的 ISP 电话号码是什么?"));
     QLineEdit* phone = lineEdit(phonePage, "WizPhone");
-    phv->addWidget(new QLabel(QStringLiteral("电话号码(&P):"), phonePage));
+    phv->addWidget(label(phonePage, QStringLiteral("电话号码(&P):"), phone));
     phv->addWidget(phone);
     phv->addStretch(1);
     auto [accountPage, av] = page(QStringLiteral("Internet 帐户信息"), QStringLiteral("您将需要帐户名和密码来登录到您的 Internet 帐户。"));
@@ -535,9 +535,17 @@ void NetworkConnections::newConnection()
         av->addWidget(c);
     av->addStretch(1);
     auto [finishPage, fv] = page(QStringLiteral("正在完成新建连接向导"), QStringLiteral("您已成功完成创建下列连接需要的步骤。"));
+    // The connection as the steps have set it up, filled when the page is reached.
+    auto* summary = new QListWidget(finishPage);
+    summary->setObjectName(QStringLiteral("WizSummary"));
+    summary->setAccessibleName(QStringLiteral("要创建的连接"));
+    summary->setSelectionMode(QAbstractItemView::NoSelection);
+    summary->setFocusPolicy(Qt::NoFocus);
+    fv->addWidget(summary, 1);
+    fv->addWidget(new QLabel(QStringLiteral("此连接将被保存在“网络连接”文件夹中。"), finishPage));
     QCheckBox* desktop = checkBox(finishPage, "WizShortcut", QStringLiteral("在我的桌面上添加一个到此连接的快捷方式(&S)"));
     fv->addWidget(desktop);
-    fv->addStretch(1);
+    fv->addWidget(new QLabel(QStringLiteral("要创建此连接并关闭向导，请单击“完成”。"), finishPage));
     auto [donePage, dv] = page(QStringLiteral("Internet 连接"), QStringLiteral("一直在线的宽带连接不需要设置，它已经可以使用了。请单击“完成”关闭向导。"));
     (void)donePage;
     dv->addStretch(1);
@@ -553,8 +561,26 @@ void NetworkConnections::newConnection()
         buttons->addWidget(b);
     v->addLayout(buttons);
     QList<int> trail;   // pages visited, for 上一步
+    auto summarize = [=] {
+        summary->clear();
+        summary->addItem(name->text().trimmed());
+        if (dial->isChecked())
+            summary->addItem(QStringLiteral("• 通过拨号调制解调器连接，电话号码 %1").arg(phone->text().trimmed()));
+        else
+            summary->addItem(QStringLiteral("• 通过要求用户名和密码的宽带连接来连接"));
+        if (!user->text().trimmed().isEmpty())
+            summary->addItem(QStringLiteral("• 用户名：%1").arg(user->text().trimmed()));
+        summary->addItem(anyUser->isChecked() ? QStringLiteral("• 任何用户都使用此帐户名和密码")
+                                              : QStringLiteral("• 只有创建此连接的用户使用此帐户名和密码"));
+        if (isDefault->isChecked())
+            summary->addItem(QStringLiteral("• 这是默认的 Internet 连接"));
+        if (firewall->isChecked())
+            summary->addItem(QStringLiteral("• 已打开 Internet 连接防火墙"));
+    };
     auto update = [=] {
         const int i = pages->currentIndex();
+        if (i == Finish)
+            summarize();
         back->setEnabled(i != Welcome);
         const bool last = i == Finish || i == alwaysOnPage;
         next->setVisible(!last);

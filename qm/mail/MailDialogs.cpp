@@ -461,8 +461,8 @@ QString chooseFolder(const MailState& state, QWidget* parent, const QString& ver
     QDialog d(parent);
     setUp(d, "ChooseFolderDialog", verb, 300, 320);
     auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(QStringLiteral("将所选邮件%1到(&M):").arg(verb), &d));
     QListWidget* list = listOf(&d, "TargetFolders", state.folderNames, d.style()->standardIcon(QStyle::SP_DirIcon));
+    v->addWidget(label(&d, QStringLiteral("将所选邮件%1到(&M):").arg(verb), list));
     v->addWidget(list);
     v->addWidget(okCancel(&d));
     if (MessageBox::exec(&d) != QDialog::Accepted || !list->currentItem())
@@ -522,8 +522,8 @@ QStringList saveAttachments(QWidget* parent, const QStringList& files)
     QDialog d(parent);
     setUp(d, "SaveAttachmentsDialog", QStringLiteral("保存附件"), 380, 260);
     auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(QStringLiteral("附件(&A):"), &d));
     QListWidget* list = listOf(&d, "AttachmentsToSave", files);
+    v->addWidget(label(&d, QStringLiteral("附件(&A):"), list));
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(Qt::Checked);
     v->addWidget(list);
@@ -901,7 +901,7 @@ void options(MailState& state, QWidget* parent)
     text->setPlainText(o.value(QStringLiteral("Signature")));
     gv2->addWidget(all);
     gv2->addWidget(noReply);
-    gv2->addWidget(new QLabel(QStringLiteral("编辑签名(&T):"), sign));
+    gv2->addWidget(label(sign, QStringLiteral("编辑签名(&T):"), text));
     gv2->addWidget(text, 1);
     tabs->addTab(sign, QStringLiteral("签名"));
 
@@ -1005,15 +1005,13 @@ void newsgroups(MailState& state, QWidget* parent)
 void addressBook(MailState& state, QWidget* parent, std::function<void(const Mail&)> compose)
 {
     QDialog d(parent);
-    setUp(d, "AddressBookDialog", QStringLiteral("通讯簿"), 600, 380);
+    setUp(d, "AddressBookDialog", QStringLiteral("通讯簿"), 700, 380);
     auto* h = new QHBoxLayout(&d);
     auto* list = new QTreeWidget(&d);
     list->setObjectName(QStringLiteral("Contacts"));
     list->setAccessibleName(QStringLiteral("联系人"));
     list->setRootIsDecorated(false);
     list->setHeaderLabels({QStringLiteral("姓名"), QStringLiteral("电子邮件地址"), QStringLiteral("业务电话"), QStringLiteral("移动电话")});
-    list->header()->resizeSection(0, 110);
-    list->header()->resizeSection(1, 190);
     auto fill = [&] {
         list->clear();
         for (const Contact& c : std::as_const(state.contacts)) {
@@ -1025,6 +1023,12 @@ void addressBook(MailState& state, QWidget* parent, std::function<void(const Mai
             auto* item = new QTreeWidgetItem(list, {g.name});
             item->setIcon(0, dir);
             item->setData(0, Qt::UserRole, 1);
+        }
+        // Each column at least as wide as what it holds, so that no number or address is cut.
+        static const int roomy[] = {100, 180, 110, 110};
+        for (int c = 0; c < list->columnCount(); ++c) {
+            list->resizeColumnToContents(c);
+            list->header()->resizeSection(c, std::max(roomy[c], list->header()->sectionSize(c) + 12));
         }
     };
     fill();
@@ -1180,8 +1184,8 @@ void addressBook(MailState& state, QWidget* parent, std::function<void(const Mai
         auto* f = new QDialog(&d);
         setUp(*f, name, title, 420, 260);
         auto* fv = new QVBoxLayout(f);
-        fv->addWidget(new QLabel(QStringLiteral("选择格式(&F):"), f));
         format = listOf(f, "BookFormat", bookFormats());
+        fv->addWidget(label(f, QStringLiteral("选择格式(&F):"), format));
         format->setCurrentRow(0);
         fv->addWidget(format);
         auto* form = new QFormLayout;

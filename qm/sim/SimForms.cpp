@@ -60,6 +60,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
+QLabel* label(QWidget* parent, const QString& text, QWidget* field)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(field);
+    return l;
+}
+
 QDialogButtonBox* okCancel(QDialog* dialog, std::function<void()> accept)
 {
     auto* bb = new QDialogButtonBox(dialog);

@@ -21,6 +21,9 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items,
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, bool checked = false);
 QSpinBox* spinBox(QWidget* parent, const char* name, int min, int max, int value);
 QPushButton* button(QWidget* parent, const char* name, const QString& text);
+// A label that names a field: its mnemonic ("电话号码(&P):") is underlined and
+// Alt+letter takes the keyboard to the field.
+QLabel* label(QWidget* parent, const QString& text, QWidget* field);
 // 确定 (object name OK) and 取消 (Cancel), wired to accept and reject; `accept`
 // replaces accept when the dialog checks its fields first.
 QDialogButtonBox* okCancel(QDialog* dialog, std::function<void()> accept = {});

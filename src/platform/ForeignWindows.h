@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -29,6 +30,11 @@ public:
     };
     virtual WindowInfo info(quintptr window) = 0;
     virtual quintptr inputFocus() = 0;
+    // The root window's child that holds the window (a window manager's frame,
+    // or the window itself), 0 if there is none; and the root's children from
+    // the bottom of the stack to the top.
+    virtual quintptr topLevelOf(quintptr window) = 0;
+    virtual QList<quintptr> stacking() = 0;
     // Runs action and counts the key presses that reach window within waitMs.
     virtual int countKeyPresses(quintptr window, const std::function<void()>& action, int waitMs) = 0;
     // Runs action and returns the first top-level window mapped afterwards

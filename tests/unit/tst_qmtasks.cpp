@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -671,6 +672,8 @@ private slots:
     void launchPath();
     void demonstration_data();
     void demonstration();
+    void stopDemonstration_data();
+    void stopDemonstration();
     void everyShippedTaskHasItsKind();
     void handshake_data();
     void handshake();
@@ -876,6 +879,98 @@ void TestQmTasks::demonstration()
     // The learner's own work counts afterwards.
     trigger(p.program->simulation(), "ActionStatusBar");
     QTRY_COMPARE(p.column("zt", th), QStringLiteral("已完成"));
+}
+
+void TestQmTasks::stopDemonstration_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("proof");
+    QTest::addColumn<QString>("openWhenStopped");   // a dialog's object name, or "menu"
+    QTest::newRow("in the new connection wizard")
+        << "net.connection"
+        << "Connection=校园拨号\n[Proof]\n1=click CreateConnection\n2=click WizNext\n3=check WizTypeInternet 1\n4=click WizNext\n"
+           "5=click WizCancel\n"
+        << "NewConnectionWizard";
+    QTest::newRow("in an open menu") << "browser.statusbar"
+                                     << "Visible=0\n[Proof]\n1=click MenuView\n2=click ActionStatusBar\n" << "menu";
+}
+
+// 停止演示 ends the demonstration at any step, also while the steps have a
+// dialog of the simulation open (which blocks the question window) or a menu
+// (which takes every press): what they opened goes, the simulation is built
+// afresh. The pointer the demonstration moves is its own drawn one: the
+// learner's pointer stays where it is.
+void TestQmTasks::stopDemonstration()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, proof);
+    QFETCH(QString, openWhenStopped);
+    MessageBox::setAutoAnswer(false);   // the steps run the dialogs for real
+    const auto autoAnswer = qScopeGuard([] { MessageBox::setAutoAnswer(true); });
+    Program p;
+    p.start(101, kind, proof);
+    QTRY_VERIFY(!p.jc(101).isEmpty());
+    Demonstration* demo = p.program->demonstration();
+    QVERIFY(demo);
+    const QPoint learnersPointer = p.program->window()->mapToGlobal(QPoint(40, 300));
+    QCursor::setPos(learnersPointer);
+    QTRY_COMPARE(QCursor::pos(), learnersPointer);
+
+    bool ended = false, ok = true;
+    QString error;
+    connect(demo, &Demonstration::ended, this, [&](bool success, const QString& message) {
+        ended = true;
+        ok = success;
+        error = message;
+    });
+    QPointer<TaskSimulation> played = p.program->simulation();
+    demo->setDelays(150, 0, 400);   // slow enough to stop it in the middle
+    QPushButton* stop = demo->stopButton();
+    const QPoint pointerStart = p.program->window()->mapToGlobal(
+        QPoint(QuestionWindow::kVisibleWidth / 2, QuestionWindow::kVisibleHeight / 2));
+    // A dialog the steps open runs its own loop: the stop comes from a timer inside it.
+    bool clicked = false, stopInPlace = false, pointerMoved = false, pointerStayed = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool open = openWhenStopped == QLatin1String("menu") ? QApplication::activePopupWidget() != nullptr
+                                                                   : modal && modal->objectName() == openWhenStopped;
+        if (!open || !stop->isVisible() || !stop->windowHandle() || !stop->windowHandle()->isExposed())
+            return;
+        poll.stop();
+        // In the place of 演示, in the caption strip of the part the learner sees.
+        const QRect visible(p.program->window()->mapToGlobal(QPoint(0, 0)),
+                            QSize(QuestionWindow::kVisibleWidth, QuestionWindow::kVisibleHeight));
+        stopInPlace = !demo->button()->isVisible() && visible.contains(stop->frameGeometry())
+                      && stop->frameGeometry().intersects(
+                          QRect(demo->button()->mapToGlobal(QPoint(0, 0)), demo->button()->size()));
+        // The drawn pointer has gone to the step's control; the learner's has not moved.
+        pointerMoved = demo->pointer() && demo->pointer()->isVisible() && demo->pointer()->pos() != pointerStart;
+        pointerStayed = QCursor::pos() == learnersPointer;
+        // A press as the window system delivers it, through the toolkit's rules
+        // for windows that a modal dialog blocks and for open menus.
+        QTest::mouseClick(stop->windowHandle(), Qt::LeftButton, {}, QPoint(stop->width() / 2, stop->height() / 2));
+        clicked = true;
+    });
+    poll.start(50);
+    QTest::mouseClick(demo->button(), Qt::LeftButton);
+    QVERIFY(demo->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+    QVERIFY2(clicked, qPrintable(error));
+    QVERIFY(stopInPlace);
+    QVERIFY(pointerMoved);
+    QVERIFY(pointerStayed);
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("演示已停止"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(p.program->simulation() != played.data());
+    QVERIFY(!p.program->simulation()->isDone());
+    QVERIFY(!stop->isVisible());
+    QVERIFY(demo->button()->isVisible());
+    QVERIFY(!demo->pointer()->isVisible());
+    QCOMPARE(QCursor::pos(), learnersPointer);
+    QCOMPARE(p.column("zt", 101), QString());
 }
 
 void TestQmTasks::stubbornKeepsRunning()

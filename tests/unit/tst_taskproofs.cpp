@@ -2,10 +2,12 @@
 // a fresh simulation is not done; its [Proof] played step by step makes it
 // done; its [NearMiss] on another fresh simulation leaves it not done. A task
 // whose text names a way (Way=...) also has an [OtherWay]: the same result
-// reached another way, which must leave it not done. The player's own rules
+// reached another way, which must leave it not done. The dialogs that the
+// steps open show no literal "&" and no cut column. The player's own rules
 // are checked on a small form of plain widgets.
 //   tst_taskproofs            every task
 //   tst_taskproofs 806 1001   only those tasks
+#include "common/DialogChecks.h"
 #include "common/TestInstall.h"
 
 #include "ProofPlayer.h"
@@ -300,11 +302,15 @@ private slots:
             QVERIFY2(otherWay.isEmpty(), "[OtherWay] without a Way");
         }
 
+        // Every dialog the steps open shows its labels and lists whole.
+        DialogChecks::Watch dialogs;
         for (const bool isProof : {true, false}) {
             const QString failure = playOnFreshSimulation(task, *kind, isProof ? proof : nearMiss, isProof,
                                                           isProof ? QStringLiteral("[Proof] ") : QStringLiteral("[NearMiss] "));
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
+        dialogs.faults.removeDuplicates();
+        QVERIFY2(dialogs.faults.isEmpty(), qPrintable(dialogs.faults.join(QStringLiteral("; "))));
     }
 
     // Tasks whose text names a way: the named way ([Proof]) makes them done,

@@ -185,6 +185,45 @@ public:
         return out;
     }
 
+    quintptr topLevelOf(quintptr window) override
+    {
+        Display* dpy = qtDisplay();
+        if (!dpy || !window)
+            return 0;
+        ErrorTrap trap(dpy);
+        const Window root = DefaultRootWindow(dpy);
+        Window w = Window(window);
+        for (int depth = 0; depth < 64; ++depth) {
+            const Window parent = parentOf(dpy, w);
+            if (!parent)
+                break;
+            if (parent == root)
+                return trap.failed() ? 0 : w;
+            w = parent;
+        }
+        trap.failed();
+        return 0;
+    }
+
+    QList<quintptr> stacking() override
+    {
+        QList<quintptr> out;
+        Display* dpy = qtDisplay();
+        if (!dpy)
+            return out;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        // XQueryTree lists the children from the bottom of the stack to the top.
+        if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i)
+                out << quintptr(children[i]);
+            if (children)
+                XFree(children);
+        }
+        return out;
+    }
+
     quintptr inputFocus() override
     {
         Display* dpy = qtDisplay();
