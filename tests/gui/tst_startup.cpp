@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<QString>("boxSays");
         QTest::newRow("bank without jc") << "no_jc.sql" << "" << 0 << "";
         // One box for each form that opens the bank as it is created: the main
-        // window, the study plan, the exam catalogue and the exam guide.
-        QTest::newRow("wrong password") << "small.sql" << "password" << 4 << "无法打开题库（密码错误或文件已损坏）";
-        QTest::newRow("bank missing") << "small.sql" << "missing" << 4 << "找不到题库文件";
+        // window, the study plan, the classroom, the exam catalogue and the exam guide.
+        QTest::newRow("wrong password") << "small.sql" << "password" << 5 << "无法打开题库（密码错误或文件已损坏）";
+        QTest::newRow("bank missing") << "small.sql" << "missing" << 5 << "找不到题库文件";
     }
     void passErrorSkipsGuidedPractice()
     {
