@@ -19,8 +19,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libsodium-dev minisign
   # The package's launcher is tested under a Wayland compositor with XWayland
   weston xwayland)
-# ./run --package: the Debian package (dpkg-shlibdeps finds its libraries) and its check.
-PACKAGE_TOOLS=(dpkg-dev lintian)
+# ./run --package: the Debian package (CPack finds its programs with file, dpkg-shlibdeps their libraries) and its check.
+PACKAGE_TOOLS=(file dpkg-dev lintian)
 
 # ensure_packages [PACKAGE...]: the given packages, or PACKAGES.
 ensure_packages() {
