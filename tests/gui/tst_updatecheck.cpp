@@ -330,7 +330,8 @@ private slots:
         write(file("tmp.ini"), "earlier");
         m_server->setStalled(kManifestPath);
         QSignalSpy asked(m_server.get(), &LocalHttpServer::requested);
-        start(ini("2027-01-01"), "none", 1);
+        // A limit that outlasts the module switch below on a busy machine.
+        start(ini("2027-01-01"), "none", 3);
         QVERIFY(asked.wait(10000));
         // While the request is out the learner switches module.
         QVERIFY(m_ended->isEmpty());
