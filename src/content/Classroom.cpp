@@ -2,6 +2,7 @@
 
 #include "content/ContentLook.h"
 #include "content/FlashPrompt.h"
+#include "content/TitleRows.h"
 #include "content/LessonPlayer.h"
 #include "ui/ContentPage.h"
 #include "ui/Errors.h"
@@ -74,21 +75,7 @@ void Classroom::formShow()
 
 void Classroom::loadTopics()
 {
-    {
-        const QSignalBlocker quiet(topicList);
-        topicList->clear();
-        m_query.setSql(QStringLiteral("select * from wlkt order by id"));
-        m_query.activate();
-        m_query.first();
-        while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), topicList);
-            item->setToolTip(item->text());
-            m_query.next();
-        }
-        m_query.deactivate();
-        if (topicList->count() > 0)
-            topicList->setCurrentRow(0);
-    }
+    TitleRows::fill(topicList, m_query, QStringLiteral("select * from wlkt order by id"));
     selectTopic();
 }
 
@@ -104,14 +91,7 @@ void Classroom::selectTopic()
         ContentPage::show(pageView, QString());
         return;
     }
-    m_query.setSql(QStringLiteral("select * from wlkt where list=?"), {selectedTopic.trimmed()});
-    m_query.activate();
-    // A stored title with blanks around it is found as it is listed.
-    if (m_query.recordCount() == 0 && selectedTopic.trimmed() != selectedTopic) {
-        m_query.setSql(QStringLiteral("select * from wlkt where list=?"), {selectedTopic});
-        m_query.activate();
-    }
-    m_query.first();
+    TitleRows::find(m_query, QStringLiteral("select * from wlkt where list=?"), selectedTopic);
     const QString wy = m_query.fieldText(QStringLiteral("wy"));
     ContentPage::show(pageView, wy);
     m_query.deactivate();

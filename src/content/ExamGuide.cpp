@@ -2,6 +2,7 @@
 
 #include "ui/Errors.h"
 #include "content/ContentLook.h"
+#include "content/TitleRows.h"
 #include "ui/ContentPage.h"
 #include "ui/HtmlView.h"
 
@@ -58,21 +59,7 @@ void ExamGuide::formShow()
 
 void ExamGuide::loadGuide()
 {
-    {
-        const QSignalBlocker quiet(topicList);
-        topicList->clear();
-        m_query.setSql(QStringLiteral("select * from kszn order by id"));
-        m_query.activate();
-        m_query.first();
-        while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), topicList);
-            item->setToolTip(item->text());
-            m_query.next();
-        }
-        m_query.deactivate();
-        if (topicList->count() > 0)
-            topicList->setCurrentRow(0);
-    }
+    TitleRows::fill(topicList, m_query, QStringLiteral("select * from kszn order by id"));
     selectTopic();
 }
 
@@ -86,14 +73,7 @@ void ExamGuide::selectTopic()
         return;
     }
     const QString entry = item->text();
-    m_query.setSql(QStringLiteral("select * from kszn where list=?"), {entry.trimmed()});
-    m_query.activate();
-    // A stored title with blanks around it is found as it is listed.
-    if (m_query.recordCount() == 0 && entry.trimmed() != entry) {
-        m_query.setSql(QStringLiteral("select * from kszn where list=?"), {entry});
-        m_query.activate();
-    }
-    m_query.first();
+    TitleRows::find(m_query, QStringLiteral("select * from kszn where list=?"), entry);
     const QString wy = m_query.fieldText(QStringLiteral("wy"));
     ContentPage::show(pageView, wy);
     m_query.deactivate();

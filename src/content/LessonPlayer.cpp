@@ -1,6 +1,7 @@
 #include "content/LessonPlayer.h"
 
 #include "content/ContentLook.h"
+#include "content/TitleRows.h"
 #include "platform/InstallDir.h"
 #include "swf/SwfPlayer.h"
 #include "ui/MessageBox.h"
@@ -283,22 +284,8 @@ void LessonPlayer::formClose()
 
 void LessonPlayer::loadLessons()
 {
-    {
-        const QSignalBlocker quiet(lessonList);
-        lessonList->clear();
-        // The topic as listed, blanks and all; the bank's own row order.
-        m_query.setSql(QStringLiteral("select * from wlktsp where wlkt=?"), {m_topic});
-        m_query.activate();
-        m_query.first();
-        while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), lessonList);
-            item->setToolTip(item->text());
-            m_query.next();
-        }
-        m_query.deactivate();
-        if (lessonList->count() > 0)
-            lessonList->setCurrentRow(0);
-    }
+    // The topic as listed, blanks and all; the bank's own row order.
+    TitleRows::fill(lessonList, m_query, QStringLiteral("select * from wlktsp where wlkt=?"), {m_topic});
     const bool any = lessonList->count() > 0;
     previousButton->setEnabled(any);
     nextButton->setEnabled(any);
@@ -326,14 +313,7 @@ void LessonPlayer::loadLesson()
     if (!item)
         return;
     const QString lesson = item->text();
-    m_query.setSql(QStringLiteral("select * from wlktsp where list=?"), {lesson.trimmed()});
-    m_query.activate();
-    // A stored title with blanks around it is found as it is listed.
-    if (m_query.recordCount() == 0 && lesson.trimmed() != lesson) {
-        m_query.setSql(QStringLiteral("select * from wlktsp where list=?"), {lesson});
-        m_query.activate();
-    }
-    m_query.first();
+    TitleRows::find(m_query, QStringLiteral("select * from wlktsp where list=?"), lesson);
     const bool found = !m_query.eof();
     const QString spname = m_query.fieldText(QStringLiteral("spname"));
     m_query.deactivate();

@@ -6,6 +6,7 @@
 #include "content/ContentLook.h"
 #include "ui/ContentPage.h"
 #include "content/ExamDateDialog.h"
+#include "content/TitleRows.h"
 #include "ui/HtmlView.h"
 
 #include <QEvent>
@@ -134,34 +135,13 @@ void StudyPlan::loadPlan()
 {
     refreshCount();
 
-    {
-        const QSignalBlocker quiet(chapterList);
-        chapterList->clear();
-        m_query.setSql(QStringLiteral("select * from xxjh order by id"));
-        m_query.activate();
-        m_query.first();
-        while (!m_query.eof()) {
-            auto* item = new QListWidgetItem(m_query.fieldText(QStringLiteral("list")), chapterList);
-            markItem(item);
-            m_query.next();
-        }
-        m_query.deactivate();
-        if (chapterList->count() > 0)
-            chapterList->setCurrentRow(0);
-    }
+    TitleRows::fill(chapterList, m_query, QStringLiteral("select * from xxjh order by id"), {}, &StudyPlan::markItem);
     selectEntry();
 }
 
 void StudyPlan::findChapter(const QString& entry)
 {
-    m_query.setSql(QStringLiteral("select * from xxjh where list=?"), {entry.trimmed()});
-    m_query.activate();
-    // A stored title with blanks around it is found as it is listed.
-    if (m_query.recordCount() == 0 && entry.trimmed() != entry) {
-        m_query.setSql(QStringLiteral("select * from xxjh where list=?"), {entry});
-        m_query.activate();
-    }
-    m_query.first();
+    TitleRows::find(m_query, QStringLiteral("select * from xxjh where list=?"), entry);
 }
 
 void StudyPlan::setButtons(bool finished)
