@@ -19,7 +19,7 @@ const QString kBank = QStringLiteral("data/qmzt.db");
 // Which shipped bank the learner's bank was last made from.
 const QString kMadeFrom = QStringLiteral("data/shipped.ini");
 
-// $XDG_DATA_HOME/orvanta/ as the base directory specification says (a
+// $XDG_DATA_HOME/orvanta/ by the XDG base directory rules (a
 // relative value is ignored), read from the environment itself so that the
 // trainer and the question programs it starts agree.
 QString dataHome()

@@ -55,7 +55,7 @@ void NoticeBox::build()
 
 void NoticeBox::fitText(const QString& text)
 {
-    // One line in the design's 19 pixels where it fits (the short notices);
+    // One line in the box's 19 pixels where it fits (the short notices);
     // a longer text is wrapped onto two lines in the room above "确定",
     // in the largest size at which the whole of it shows.
     static const QRect oneLine(48, 64, 214, 33);
